@@ -1,0 +1,313 @@
+#include "core/raw_doc.h"
+
+#include <algorithm>
+
+#include "core/next_point_id.h"
+#include "core/text_util.h"
+#include "platform/app_state.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace vk {
+
+CRawDoc::CRawDoc(Ui& ui, AppState& app, const Clock& clock)
+    : Document(ui), app_(app), clock_(clock) {
+    const UserDefaults& d = app.defaults;
+    editCode = d.editCode;
+    editDesc = d.editDesc;
+    editElev = d.editElev;
+    validateRecords = d.checkRawRecords;
+    descFilter = d.descFilter;
+    distComponent = d.distComponent ? 1 : 0;
+    defCode = d.defCode;
+    defDesc = d.defDesc;
+    defRodHeight = d.defRodHeight;
+    defBacksight = d.defBacksight;
+    defHorzAngle = d.defHorzAngle;
+    defForesight = d.defForesight;
+    defVertAngle = d.defVertAngle;
+    TakeModesFromCurrentSettings();
+}
+
+CRawDoc::~CRawDoc() = default;
+
+void CRawDoc::TakeModesFromCurrentSettings() {
+    directionMode = app_.fileSettings[kDirection];
+    travAngleMode = app_.fileSettings[kTravAngles];
+}
+
+Record* CRawDoc::RecordAt(int index) const {
+    if (index < 0 || index >= RecordCount()) return nullptr;
+    return records_[static_cast<size_t>(index)].get();
+}
+
+CRawRecord* CRawDoc::GetRecord(int index) const {
+    return static_cast<CRawRecord*>(RecordAt(index));
+}
+
+int CRawDoc::RecordDescriptionLength(int index, int* column) const {
+    const CRawRecord* r = GetRecord(index);
+    return r ? r->DescriptionLength(column) : 0;
+}
+
+void CRawDoc::AppendNewRecord(int type) {
+    auto record = std::make_unique<CRawRecord>(type, 0);
+    CRawRecord& r = *record;
+    const bool observation = IsObservationType(type);
+    const bool withAngle = IsInstrumentType(type) || type == RawType::kReferenceBearing;
+    if (observation || type == RawType::kReferenceBearing) {
+        if (type == RawType::kReferenceBearing) r.settings[kDirection] = directionMode;
+        if (withAngle && defHorzAngle) r.angle = "0.00000";
+        r.settings[kTravAngles] = travAngleMode;
+        if (defVertAngle && distComponent == 1) {
+            static constexpr const char* kVertical[] = {"90.00000", "-90.00000", "0.00000"};
+            int ref = std::clamp(app_.fileSettings[kVertRef], 0, 2);
+            r.vertical = kVertical[ref];
+        }
+        if (defCode || defDesc || defRodHeight || defBacksight || defForesight) {
+            // The previous values come from the nearest earlier record of the right kind,
+            // searching back from the end of the document.
+            const CRawRecord* codeFrom = nullptr;
+            const CRawRecord* rodFrom = nullptr;
+            const CRawRecord* ipFrom = nullptr;
+            const CRawRecord* fsFrom = nullptr;
+            for (int i = RecordCount() - 1; i >= 1; --i) {
+                const CRawRecord* p = GetRecord(i);
+                if (!p) continue;
+                int t = p->type;
+                if (!codeFrom && (IsForesightType(t) || t == RawType::kElevation ||
+                                  t == RawType::kCoordinateValue))
+                    codeFrom = p;
+                if (!rodFrom && IsObservationType(t)) rodFrom = p;
+                if (!ipFrom && IsInstrumentType(t)) ipFrom = p;
+                if (!fsFrom && IsForesightType(t)) fsFrom = p;
+                if (codeFrom && rodFrom && ipFrom && fsFrom) break;
+            }
+            if (defCode && codeFrom) r.code = codeFrom->code;
+            if (defDesc && codeFrom) r.text = codeFrom->text;
+            if (defRodHeight && rodFrom) r.rodHeight = rodFrom->rodHeight;
+            if (IsForesightType(type) && defForesight && fsFrom)
+                r.foresight = NextPointId(fsFrom->foresight, 10);
+            if (IsInstrumentType(type) && defBacksight && ipFrom)
+                r.backsight = ipFrom->instrumentPoint;
+        }
+    }
+    records_.push_back(std::move(record));
+    SetModifiedFlag();
+}
+
+std::unique_ptr<Record> CRawDoc::NewRecordFromLine(const std::string& line) const {
+    return std::make_unique<CRawRecord>(line, 0);
+}
+
+std::unique_ptr<Record> CRawDoc::CopyRecord(const Record& record) const { return record.Clone(); }
+
+void CRawDoc::DestroyRecord(int index) {
+    if (index >= 0 && index < RecordCount()) records_[static_cast<size_t>(index)].reset();
+}
+
+void CRawDoc::RemoveRecords(int first, int count) {
+    if (first < 0 || count <= 0 || first >= RecordCount()) return;
+    count = std::min(count, RecordCount() - first);
+    auto begin = records_.begin() + first;
+    records_.erase(begin, begin + count);
+    SetModifiedFlag();
+}
+
+void CRawDoc::InsertCopies(int index, const std::vector<const Record*>& records) {
+    std::vector<std::unique_ptr<Record>> copies;
+    copies.reserve(records.size());
+    for (const Record* r : records) copies.push_back(CopyRecord(*r));
+    InsertOwned(index, std::move(copies));
+}
+
+void CRawDoc::InsertOwned(int index, std::vector<std::unique_ptr<Record>> records) {
+    index = std::clamp(index, 0, RecordCount());
+    records_.insert(records_.begin() + index, std::make_move_iterator(records.begin()),
+                    std::make_move_iterator(records.end()));
+    SetModifiedFlag();
+}
+
+std::unique_ptr<Record> CRawDoc::ReplaceAt(int index, std::unique_ptr<Record> record) {
+    if (index < 0 || index >= RecordCount()) return record;
+    std::swap(records_[static_cast<size_t>(index)], record);
+    SetModifiedFlag();
+    return record;
+}
+
+int CRawDoc::InsertLines(int index, const std::string& text) {
+    std::vector<std::unique_ptr<Record>> made;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t lf = text.find('\n', pos);
+        size_t end = lf == std::string::npos ? text.size() : lf;
+        std::string line = text.substr(pos, end - pos);
+        // Text from other programs may end its lines with CR LF.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        made.push_back(NewRecordFromLine(line));
+        pos = end + 1;
+    }
+    int n = static_cast<int>(made.size());
+    if (n > 0) InsertOwned(index, std::move(made));
+    return n;
+}
+
+int CRawDoc::MaxDescriptionLength() const {
+    int longest = 0;
+    for (int i = 0; i < RecordCount(); ++i) longest = std::max(longest, RecordDescriptionLength(i));
+    return longest;
+}
+
+void CRawDoc::CreateDefaultHeader() {
+    const UserDefaults& d = app_.defaults;
+    auto header = std::make_unique<CRawRecord>(RawType::kHeader, 0);
+    header->job = d.job;
+    header->operatorName = d.operatorName;
+    header->client = d.client;
+    header->temperature = d.temperature;
+    header->pressure = d.pressure;
+    header->book = d.book;
+    header->page = d.page;
+    header->note = d.note;
+    header->version = "VER 1.0";
+    header->date = d.dateToday ? clock_.Today() : d.date;
+    header->settings = app_.fileSettings;
+    header->descWidth = static_cast<int16_t>(app_.descLength);
+    records_.push_back(std::move(header));
+}
+
+void CRawDoc::DeleteContents() {
+    records_.clear();
+    descTable.clear();
+}
+
+bool CRawDoc::OnNewDocument() {
+    if (!Document::OnNewDocument()) return false;
+    validateRecords = app_.defaults.checkRawRecords;
+    TakeModesFromCurrentSettings();
+    CreateDefaultHeader();
+    return true;
+}
+
+bool CRawDoc::OnOpenDocument(const std::string& path) {
+    validateRecords = app_.defaults.checkRawRecords;
+    if (!Document::OnOpenDocument(path)) return false;
+    if (records_.empty()) CreateDefaultHeader();
+    RecordLocation(path);
+    return true;
+}
+
+bool CRawDoc::OnSaveDocument(const std::string& path) {
+    if (RecordCount() <= 1) {
+        GetUi().Tell("No records to save.", MsgIcon::Exclamation);
+        return false;
+    }
+    Header()->recordCount = RecordCount() - 1;
+    RecordLocation(path);
+    return Document::OnSaveDocument(path);
+}
+
+void CRawDoc::OnCloseDocument() {
+    app_.rawFileCurrent = false;
+    app_.rawFileFolder.clear();
+    app_.rawFileBase.clear();
+    Document::OnCloseDocument();
+}
+
+void CRawDoc::RecordLocation(const std::string& path) {
+    app_.rawFileFolder = FolderOf(path);
+    app_.rawFileBase = BaseNameOf(path);
+    app_.rawFileCurrent = true;
+}
+
+void CRawDoc::Serialize(TextArchive& archive) {
+    if (archive.IsLoading())
+        Load(archive);
+    else
+        Store(archive);
+}
+
+namespace {
+
+// A coordinate read from a file keeps at most five decimals of trailing zeros.
+void DropTrailingZeros(std::string& value) {
+    size_t dot = value.find('.');
+    if (dot == std::string::npos) return;
+    while (value.back() == '0' && value.size() - dot - 1 >= 6) value.pop_back();
+}
+
+}  // namespace
+
+void CRawDoc::Load(TextArchive& archive) {
+    badHeader_ = false;
+    std::string line;
+    if (!archive.ReadString(line)) line.clear();
+    auto header = std::make_unique<CRawRecord>(line, -1);
+    if (header->type != RawType::kHeader) {
+        badHeader_ = true;
+        GetUi().Tell("ERROR: Bad Header Record.", MsgIcon::Exclamation);
+        CreateDefaultHeader();
+        return;
+    }
+    for (int i = 0; i < kFileSettingCount; ++i) {
+        if (header->settings[i] < 0 || header->settings[i] > 2) {
+            header->settings[i] = app_.fileSettings[i];
+            SetModifiedFlag();
+        }
+    }
+    // A negative description length cannot be laid out; the current one takes its place.
+    if (header->descWidth < 0) {
+        header->descWidth = static_cast<int16_t>(app_.descLength);
+        SetModifiedFlag();
+    }
+    app_.fileSettings = header->settings;
+    app_.descLength = header->descWidth;
+    TakeModesFromCurrentSettings();
+    const size_t lineGuess = static_cast<size_t>(kRecordFixedWidth + header->descWidth + 2);
+    records_.reserve(archive.Buffer().size() / lineGuess + 1);
+    records_.push_back(std::move(header));
+
+    while (archive.ReadString(line)) {
+        auto record = std::make_unique<CRawRecord>(line, 0);
+        switch (record->type) {
+            case RawType::kInvalid:
+            case RawType::kEndOfFile: continue;
+            case RawType::kForesight:
+            case RawType::kInstrumentPoint: distComponent = 0; break;
+            case RawType::kForesightSlope:
+            case RawType::kInstrumentPointSlope: distComponent = 1; break;
+            case RawType::kCoordinateValue:
+                DropTrailingZeros(record->north);
+                DropTrailingZeros(record->east);
+                DropTrailingZeros(record->elevation);
+                break;
+            default: break;
+        }
+        records_.push_back(std::move(record));
+    }
+}
+
+void CRawDoc::Store(TextArchive& archive) {
+    CRawRecord* header = Header();
+    const int width = header->descWidth;
+    const int count = std::min(header->recordCount, RecordCount() - 1);
+    archive.Reserve(static_cast<size_t>(kHeaderLineLength + 2) +
+                    static_cast<size_t>(count + 1) * static_cast<size_t>(kRecordFixedWidth + width + 2));
+    archive.WriteString(header->FormatLine(true, width));
+    archive.WriteString("\r\n");
+    for (int i = 1; i <= count; ++i) {
+        CRawRecord* record = GetRecord(i);
+        const bool rewritten =
+            record->type == RawType::kReferenceBearing || record->type == RawType::kStandardError;
+        archive.WriteString(record->FormatLine(true, width));
+        archive.WriteString("\r\n");
+        // Bearings and standard errors were written in another form; reading the line back
+        // restores their fields.
+        if (rewritten) record->ParseLine(true);
+    }
+    archive.WriteString(std::string(static_cast<size_t>(kRecordFixedWidth + std::max(width, 0)),
+                                    kEndOfFileChar));
+}
+
+}  // namespace vk

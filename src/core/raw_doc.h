@@ -1,0 +1,99 @@
+#pragma once
+// A raw data document: the ordered records of one raw data file (record 0 is the header, which
+// carries the job information and the eight file settings; records 1..n are the data records in
+// file order), the edit switches of the document, and reading and writing the file.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/raw_record.h"
+#include "platform/document.h"
+
+namespace vk {
+
+class Clock;
+struct AppState;
+
+class CRawDoc : public Document {
+public:
+    CRawDoc(Ui& ui, AppState& app, const Clock& clock);
+    ~CRawDoc() override;
+
+    // Number of records, the header included.
+    [[nodiscard]] int RecordCount() const { return static_cast<int>(records_.size()); }
+    [[nodiscard]] Record* RecordAt(int index) const;
+    // The raw record at index (0 = header); null when out of range. Raw documents hold only
+    // CRawRecord objects; documents of other kinds use their own accessor.
+    [[nodiscard]] CRawRecord* GetRecord(int index) const;
+    [[nodiscard]] CRawRecord* Header() const { return GetRecord(0); }
+
+    // Record-list operations that other kinds of document override with their record class.
+    [[nodiscard]] virtual int RecordDescriptionLength(int index, int* column = nullptr) const;
+    // Appends a record of the type with the new-record defaults; marks the document modified.
+    virtual void AppendNewRecord(int type);
+    // A record made from a file or clipboard line: type detected, parsed and trimmed.
+    [[nodiscard]] virtual std::unique_ptr<Record> NewRecordFromLine(const std::string& line) const;
+    [[nodiscard]] virtual std::unique_ptr<Record> CopyRecord(const Record& record) const;
+    // Destroys the record object at index; its list entry stays (empty) until removed.
+    virtual void DestroyRecord(int index);
+
+    // Destroys and removes count records from first on; marks modified.
+    void RemoveRecords(int first, int count);
+    // Inserts copies of the records at index, in their order; marks modified.
+    void InsertCopies(int index, const std::vector<const Record*>& records);
+    // Inserts the records themselves at index, in their order; marks modified.
+    void InsertOwned(int index, std::vector<std::unique_ptr<Record>> records);
+    // Puts record at index in place of the one there and returns the one replaced.
+    std::unique_ptr<Record> ReplaceAt(int index, std::unique_ptr<Record> record);
+    // Makes a record of every line of text (lines end at "\n"; a final line needs none) and
+    // inserts them at index, index + 1, ...; marks modified; returns the number inserted.
+    int InsertLines(int index, const std::string& text);
+    // The largest description length over all records; 0 when none has one.
+    [[nodiscard]] int MaxDescriptionLength() const;
+    // Appends a header built from the user defaults and the current file settings.
+    void CreateDefaultHeader();
+
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+    bool OnSaveDocument(const std::string& path) override;
+    void OnCloseDocument() override;
+    void DeleteContents() override;
+    void Serialize(TextArchive& archive) override;
+
+    // True when the last load found no header line and started a default one instead.
+    [[nodiscard]] bool HadBadHeader() const { return badHeader_; }
+
+    [[nodiscard]] AppState& App() const { return app_; }
+
+    // Whether the grid lets the user edit the Code, Description and Elevation columns.
+    bool editCode, editDesc, editElev;
+    // Check records before saving.
+    bool validateRecords;
+    // Raw description translation: the loaded table, whether to use it, and its file.
+    std::map<std::string, std::string> descTable;
+    bool descFilter;
+    std::string descTablePath;
+    // 1 = slope distance/vertical angle, 0 = horizontal/vertical distance.
+    int distComponent;
+    // Copies of the current direction and traverse-angle settings.
+    int directionMode, travAngleMode;
+    // Which defaults a new record receives.
+    bool defCode, defDesc, defRodHeight, defBacksight, defHorzAngle, defForesight, defVertAngle;
+
+protected:
+    std::vector<std::unique_ptr<Record>> records_;
+
+private:
+    void Load(TextArchive& archive);
+    void Store(TextArchive& archive);
+    void RecordLocation(const std::string& path);
+    void TakeModesFromCurrentSettings();
+
+    AppState& app_;
+    const Clock& clock_;
+    bool badHeader_ = false;
+};
+
+}  // namespace vk

@@ -1,0 +1,23 @@
+#pragma once
+// A readable listing of a raw data document, one line for the header and one per data record
+// with the fields its type uses. vktool prints it; tests compare against it.
+//
+//   header job="..." operator="..." date="..." temperature="..." pressure="..." client="..."
+//          book="..." page="..." note="..." desclen=20 version="VER 1.0" count=3 settings=11010000
+//   <index> <type code> <category name> <field>="<value>" ...
+//
+// Values are quoted; a backslash, a double quote and every byte outside 32..126 are written as
+// \\, \" and \xHH.
+
+#include <string>
+
+namespace vk {
+
+class CRawDoc;
+
+[[nodiscard]] std::string DumpRawDocument(const CRawDoc& doc);
+
+// The value quoted as the listing writes it.
+[[nodiscard]] std::string QuoteValue(const std::string& value);
+
+}  // namespace vk

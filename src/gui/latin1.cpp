@@ -1,0 +1,1 @@
+#include "gui/latin1.h"

@@ -1,0 +1,25 @@
+#include "platform/text_archive.h"
+
+#include <cstring>
+
+namespace vk {
+
+TextArchive TextArchive::ForLoading(std::string bytes) {
+    return TextArchive(Mode::Load, std::move(bytes));
+}
+
+TextArchive TextArchive::ForStoring() { return TextArchive(Mode::Store, std::string()); }
+
+bool TextArchive::ReadString(std::string& line) {
+    if (mode_ != Mode::Load || pos_ >= buffer_.size()) return false;
+    const char* begin = buffer_.data() + pos_;
+    size_t left = buffer_.size() - pos_;
+    const void* lf = std::memchr(begin, '\n', left);
+    size_t len = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : left;
+    pos_ += lf ? len + 1 : len;
+    if (lf && len > 0 && begin[len - 1] == '\r') --len;
+    line.assign(begin, len);
+    return true;
+}
+
+}  // namespace vk

@@ -1,0 +1,254 @@
+#include "core/raw_doc.h"
+
+#include <gtest/gtest.h>
+
+#include "core/raw_dump.h"
+#include "platform/app_state.h"
+#include "platform/clock.h"
+#include "platform/scripted_ui.h"
+#include "support/temp_dir.h"
+
+namespace vk {
+namespace {
+
+// A 498-character header line with the given description length and settings.
+std::string HeaderLine(int descLength, const std::string& settings, const std::string& job = "JOB") {
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, "%03d %03d ", descLength, 87 + descLength + 2);
+    std::string line = job;
+    line.resize(190, ' ');
+    line += numbers;
+    line += "VER 1.0    0000000000" + settings;
+    line.resize(498, ' ');
+    return line;
+}
+
+class RawDocTest : public testing::Test {
+protected:
+    RawDocTest() : clock("12/24/26"), doc(ui, app, clock) {}
+
+    // Opens a file holding the given bytes.
+    bool Open(const std::string& bytes) { return doc.OnOpenDocument(dir.Write("in.vkr", bytes)); }
+
+    CRawRecord& Add(int type) {
+        doc.AppendNewRecord(type);
+        return *doc.GetRecord(doc.RecordCount() - 1);
+    }
+
+    ScriptedUi ui;
+    AppState app;
+    FixedClock clock;
+    test::TempDir dir;
+    CRawDoc doc;
+};
+
+TEST_F(RawDocTest, OpeningSetsTheCurrentSettingsFromTheHeader) {
+    ASSERT_TRUE(Open(HeaderLine(20, "10210000") + "\r\n6 comment\r\n"));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(app.fileSettings, (FileSettings{1, 0, 2, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(doc.RecordCount(), 2);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.directionMode, 0);
+    EXPECT_EQ(doc.travAngleMode, 2);
+}
+
+TEST_F(RawDocTest, SettingsOutsideTheirRangeTakeTheCurrentValueAndMarkTheDocument) {
+    app.fileSettings = {0, 0, 1, 0, 0, 1, 1, 2};
+    ASSERT_TRUE(Open(HeaderLine(20, "13x10009") + "\n6 c\n"));
+    EXPECT_EQ(doc.Header()->settings, (FileSettings{1, 0, 1, 1, 0, 0, 0, 2}));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(app.fileSettings, doc.Header()->settings);
+}
+
+TEST_F(RawDocTest, ABadOrMissingHeaderGivesTheMessageAndADefaultHeader) {
+    for (const std::string& bytes : {std::string(), std::string("6 comment\n6 more\n"),
+                                    HeaderLine(20, "11010000").substr(0, 497) + "\n6 x\n"}) {
+        ui.messages.clear();
+        ASSERT_TRUE(Open(bytes));
+        ASSERT_EQ(ui.Texts(), std::vector<std::string>{"ERROR: Bad Header Record."});
+        EXPECT_EQ(doc.RecordCount(), 1);
+        EXPECT_TRUE(doc.HadBadHeader());
+        EXPECT_EQ(doc.Header()->type, RawType::kHeader);
+        EXPECT_EQ(doc.GetPathName(), dir.File("in.vkr"));
+    }
+}
+
+TEST_F(RawDocTest, JunkBlankAndEndOfFileLinesAreDropped) {
+    std::string bytes = HeaderLine(20, "11010000") + "\r\n" + "\r\n" + "junk\n" + "   \n" +
+                        "6E 1 2\n" + "0\n" + std::string(107, '\x1a');
+    ASSERT_TRUE(Open(bytes));
+    ASSERT_EQ(doc.RecordCount(), 2);
+    EXPECT_EQ(doc.GetRecord(1)->type, RawType::kElevation);
+}
+
+TEST_F(RawDocTest, CoordinatesLoseTrailingZerosBeyondFiveDecimalsWhenRead) {
+    ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n6C 1 5000.1234500 5000.10 5000.000000\n"));
+    const CRawRecord& r = *doc.GetRecord(1);
+    EXPECT_EQ(r.north, "5000.12345");
+    EXPECT_EQ(r.east, "5000.10");
+    EXPECT_EQ(r.elevation, "5000.00000");
+}
+
+TEST_F(RawDocTest, ObservationsReadSetTheDistanceComponent) {
+    ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n2       100\n"));
+    EXPECT_EQ(doc.distComponent, 0);
+    ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n2       100\n1\n"));
+    EXPECT_EQ(doc.distComponent, 1);
+}
+
+TEST_F(RawDocTest, SavingWritesFixedWidthLinesAndTheEndOfFileRun) {
+    ASSERT_TRUE(Open(HeaderLine(20, "11010000", "  JOB  ") + "\n6 first   \n6S 1.0\n"));
+    std::string out = dir.File("out.vkr");
+    ASSERT_TRUE(doc.OnSaveDocument(out));
+    std::string written = test::TempDir::Read(out);
+    std::string header = HeaderLine(20, "11010000");
+    header.replace(209, 10, "0000000002");
+    std::string expected = header + "\r\n" + "6first" + std::string(101, ' ') + "\r\n" + "6S 1.0" +
+                           std::string(101, ' ') + "\r\n" + std::string(107, '\x1a');
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(written.substr(194, 3), "109");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetRecord(1)->text, "first");  // trimmed in memory too
+}
+
+TEST_F(RawDocTest, SavingWithoutDataRecordsIsRefusedAndTouchesNothing) {
+    doc.OnNewDocument();
+    std::string path = dir.Write("keep.vkr", "old");
+    for (bool validate : {true, false}) {
+        doc.validateRecords = validate;
+        ui.messages.clear();
+        EXPECT_FALSE(doc.OnSaveDocument(path));
+        EXPECT_EQ(ui.Texts(), std::vector<std::string>{"No records to save."});
+        EXPECT_EQ(test::TempDir::Read(path), "old");
+    }
+}
+
+TEST_F(RawDocTest, ReopeningASavedFileGivesTheSameRecords) {
+    std::string bytes = HeaderLine(100, "01101121") + "\n" +
+                        "6C 200 5000.12 6000.5 12.3 'PT,IRON PIN\n" + "6DR 100-101 N45.3000E\n" +
+                        "6SE X:0.02 PPM:3\n" + "6LT " + std::string(200, 'L') + "\n";
+    ASSERT_TRUE(Open(bytes));
+    std::string path = dir.File("round.vkr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    doc.GetRecord(4)->text.resize(183);  // what the line has room for
+    std::string first = DumpRawDocument(doc);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(DumpRawDocument(doc), first);
+    EXPECT_EQ(doc.GetRecord(3)->seValues[kSeX], "0.02000");
+    EXPECT_EQ(doc.GetRecord(4)->text.size(), 183u);  // 87 + 100 less the "6LT " prefix
+}
+
+TEST_F(RawDocTest, TheFileLocationIsRecordedAndClearedOnClose) {
+    ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n6 c\n"));
+    EXPECT_TRUE(app.rawFileCurrent);
+    EXPECT_EQ(app.rawFileFolder, dir.Path() + "/");
+    EXPECT_EQ(app.rawFileBase, "in");
+    doc.OnCloseDocument();
+    EXPECT_FALSE(app.rawFileCurrent);
+    EXPECT_EQ(app.rawFileBase, "");
+}
+
+TEST_F(RawDocTest, ANewHeaderTakesTheUserDefaultsAndCurrentSettings) {
+    app.defaults.job = "J1";
+    app.defaults.client = "C1";
+    app.defaults.note = "N1";
+    app.defaults.date = "01/01/99";
+    app.fileSettings = {0, 0, 2, 0, 0, 1, 1, 2};
+    app.descLength = 35;
+    doc.OnNewDocument();
+    const CRawRecord& h = *doc.Header();
+    EXPECT_EQ(h.job, "J1");
+    EXPECT_EQ(h.client, "C1");
+    EXPECT_EQ(h.note, "N1");
+    EXPECT_EQ(h.version, "VER 1.0");
+    EXPECT_EQ(h.date, "12/24/26");
+    EXPECT_EQ(h.settings, app.fileSettings);
+    EXPECT_EQ(h.descWidth, 35);
+
+    app.defaults.dateToday = false;
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.Header()->date, "01/01/99");
+}
+
+TEST_F(RawDocTest, NewRecordsTakeTheirDefaultsFromEarlierRecords) {
+    doc.OnNewDocument();
+    doc.distComponent = 0;
+    CRawRecord& first = Add(RawType::kInstrumentPoint);
+    EXPECT_EQ(first.backsight, "");  // no earlier instrument point
+    EXPECT_EQ(first.angle, "0.00000");
+    first.instrumentPoint = "IP5";
+    first.rodHeight = "1.5";
+    CRawRecord& fs = Add(RawType::kForesight);
+    EXPECT_EQ(fs.vertical, "");  // horizontal/vertical distance form: no default vertical angle
+    EXPECT_EQ(fs.rodHeight, "1.5");
+    fs.foresight = "1009";
+    fs.code = "PT";
+    fs.text = "IRON";
+    EXPECT_EQ(Add(RawType::kForesight).foresight, "1010");
+    CRawRecord& ip = Add(RawType::kInstrumentPoint);
+    EXPECT_EQ(ip.backsight, "IP5");
+    EXPECT_EQ(Add(RawType::kForesight).code, "PT");
+
+    doc.GetRecord(doc.RecordCount() - 1)->foresight = "ZZ";
+    EXPECT_EQ(Add(RawType::kForesight).foresight, "1AA");
+
+    CRawRecord& scale = Add(RawType::kScale);
+    EXPECT_EQ(scale.code, "");
+    EXPECT_EQ(scale.angle, "");
+
+    doc.defForesight = false;
+    EXPECT_EQ(Add(RawType::kForesight).foresight, "");
+}
+
+TEST_F(RawDocTest, TheDefaultVerticalAngleFollowsTheVerticalReference) {
+    doc.OnNewDocument();
+    doc.distComponent = 1;
+    const char* expected[] = {"90.00000", "-90.00000", "0.00000"};
+    for (int ref = 0; ref < 3; ++ref) {
+        app.fileSettings[kVertRef] = ref;
+        EXPECT_EQ(Add(RawType::kForesightSlope).vertical, expected[ref]);
+    }
+    doc.defVertAngle = false;
+    EXPECT_EQ(Add(RawType::kForesightSlope).vertical, "");
+}
+
+TEST_F(RawDocTest, NewReferenceBearingsCarryTheDocumentModes) {
+    doc.OnNewDocument();
+    doc.directionMode = 0;
+    doc.travAngleMode = 2;
+    CRawRecord& r = Add(RawType::kReferenceBearing);
+    EXPECT_EQ(r.settings[kDirection], 0);
+    EXPECT_EQ(r.settings[kTravAngles], 2);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(RawDocTest, InsertLinesMakesOneRecordPerLine) {
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.InsertLines(1, "6A\n6B"), 2);
+    EXPECT_EQ(doc.InsertLines(1, "6C\r\n"), 1);
+    EXPECT_EQ(doc.InsertLines(1, ""), 0);
+    ASSERT_EQ(doc.RecordCount(), 4);
+    EXPECT_EQ(doc.GetRecord(1)->text, "C");
+    EXPECT_EQ(doc.GetRecord(2)->text, "A");
+    EXPECT_EQ(doc.GetRecord(3)->text, "B");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(RawDocTest, RecordListOperations) {
+    doc.OnNewDocument();
+    doc.InsertLines(1, "6A\n6B\n6C\n6" + std::string(96, 'x'));
+    EXPECT_EQ(doc.MaxDescriptionLength(), 10);
+    doc.RemoveRecords(2, 2);
+    ASSERT_EQ(doc.RecordCount(), 3);
+    EXPECT_EQ(doc.GetRecord(2)->text.size(), 96u);
+    doc.InsertCopies(1, {doc.RecordAt(2), doc.RecordAt(1)});
+    EXPECT_EQ(doc.GetRecord(1)->text.size(), 96u);
+    EXPECT_EQ(doc.GetRecord(2)->text, "A");
+    EXPECT_NE(doc.RecordAt(1), doc.RecordAt(4));
+    doc.RemoveRecords(3, 100);
+    EXPECT_EQ(doc.RecordCount(), 3);
+    EXPECT_EQ(doc.GetRecord(3), nullptr);
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,233 @@
+#include "core/raw_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vk {
+namespace {
+
+std::string Padded(std::string s, size_t width) {
+    s.resize(width, ' ');
+    return s;
+}
+
+TEST(RawRecord, DetectsTheTypeFromTheFirstCharacter) {
+    struct Case {
+        std::string line;
+        int type;
+    } cases[] = {
+        {std::string(1, '\x1a') + "xx", 17},
+        {"2       100 1.5", 2},
+        {"2          1.5", 1},
+        {"1       100", 12},
+        {"1", 11},
+        {"4anything", 15},
+        {"6DR 1-2 N", 9},
+        {"6S 1.0", 10},
+        {"6C 1 2 3", 4},
+        {"6E 1 2", 3},
+        {"6LT x", 5},
+        {"6OT x", 7},
+        {"6CT x", 6},
+        {"6ET x", 8},
+        {"6FTxyz", 13},
+        {"6DRx", 14},
+        {"6", 14},
+        {"3abc", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        CRawRecord r(c.line, 0);
+        EXPECT_EQ(r.DetectType(0), c.type) << c.line;
+    }
+}
+
+TEST(RawRecord, ParsesElevationAndCoordinateCodeText) {
+    CRawRecord both("6C 200 5000.12 6000.5 12.3 'PT,IRON PIN   ", 20);
+    EXPECT_EQ(both.type, RawType::kCoordinateValue);
+    EXPECT_EQ(both.point, "200");
+    EXPECT_EQ(both.north, "5000.12");
+    EXPECT_EQ(both.east, "6000.5");
+    EXPECT_EQ(both.elevation, "12.3");
+    EXPECT_EQ(both.code, "PT");
+    EXPECT_EQ(both.text, "IRON PIN");
+
+    CRawRecord textOnly("6E 7 99.5 'IRON", 20);
+    EXPECT_EQ(textOnly.elevation, "99.5");
+    EXPECT_EQ(textOnly.code, "");
+    EXPECT_EQ(textOnly.text, "IRON");
+
+    CRawRecord codeOnly("6E 7 99.5 'PT,", 20);
+    EXPECT_EQ(codeOnly.code, "");
+    EXPECT_EQ(codeOnly.text, "PT");
+}
+
+TEST(RawRecord, WritesCodeTextAndReadsItBack) {
+    struct Case {
+        const char* code;
+        const char* text;
+        const char* tail;
+        const char* codeBack;
+        const char* textBack;
+    } cases[] = {
+        {"PT", "IRON PIN", " 'PT,IRON PIN", "PT", "IRON PIN"},
+        {"", "IRON", " 'IRON", "", "IRON"},
+        {"PT", "", " 'PT", "", "PT"},
+        {"", "", " ", "", ""},
+    };
+    for (const Case& c : cases) {
+        CRawRecord r(RawType::kCoordinateValue, 20);
+        r.point = "1";
+        r.north = "10.0";
+        r.east = "20.0";
+        r.code = c.code;
+        r.text = c.text;
+        std::string line = r.FormatLine(true, 20);
+        EXPECT_EQ(line, Padded(std::string("6C 1 10.0 20.0") + c.tail, 107));
+        CRawRecord back(line, 0);
+        EXPECT_EQ(back.code, c.codeBack);
+        EXPECT_EQ(back.text, c.textBack);
+        EXPECT_EQ(back.elevation, "");
+    }
+}
+
+TEST(RawRecord, ReferenceBearingIsWrittenWithJoinedPointsAndRestoredAfterwards) {
+    CRawRecord r(RawType::kReferenceBearing, 20);
+    r.point = "100";
+    r.toPoint = "101";
+    r.bearing = "N45.3000E";
+    std::string line = r.FormatLine(true, 20);
+    EXPECT_EQ(line, Padded("6DR 100-101 N45.3000E", 107));
+    r.ParseLine(true);
+    EXPECT_EQ(r.point, "100");
+    EXPECT_EQ(r.toPoint, "101");
+    EXPECT_EQ(r.bearing, "N45.3000E");
+
+    CRawRecord dashed("6DR A-1-B 12.0000", 0);
+    EXPECT_EQ(dashed.point, "A");
+    EXPECT_EQ(dashed.toPoint, "1");
+    EXPECT_EQ(dashed.bearing, "12.0000");
+}
+
+TEST(RawRecord, StandardErrorIsWrittenAsCommentAndReadBackNormalised) {
+    CRawRecord r(RawType::kStandardError, 20);
+    r.seValues[kSeX] = "0.02";
+    r.seValues[kSePPM] = "3";
+    EXPECT_EQ(r.FormatLine(true, 20), Padded("6SE X:0.02 PPM:3", 107));
+    r.ParseLine(true);
+    EXPECT_EQ(r.type, RawType::kStandardError);
+    EXPECT_EQ(r.seValues[kSeX], "0.02000");
+    EXPECT_EQ(r.seValues[kSePPM], "3");
+
+    CRawRecord empty(RawType::kStandardError, 20);
+    EXPECT_EQ(empty.FormatLine(true, 20), Padded("6SE ", 107));
+    CRawRecord back(empty.workingLine, 0);
+    EXPECT_EQ(back.type, RawType::kStandardError);
+    for (const std::string& v : back.seValues) EXPECT_EQ(v, "");
+
+    CRawRecord setup("6SE SETUP", 0);
+    EXPECT_EQ(setup.type, RawType::kStandardError);
+    CRawRecord all("6SE X:1 Y:.5 Z:2.5 D:3 PE:5 RE:.1 TE:* IE:4 AZ:7 PPM:2.5 Q:9", 0);
+    const char* expected[kSeCount] = {"1.00000", "0.50000", "2.50000", "3.00000", "5.0000",
+                                      "0.1000",  "*",       "4.00000", "7.0000",  "2.500"};
+    for (int i = 0; i < kSeCount; ++i) EXPECT_EQ(all.seValues[i], expected[i]) << i;
+}
+
+TEST(RawRecord, NormalisesStandardErrorValues) {
+    struct Case {
+        int index;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {kSeX, "0.01", "0.01000"},  {kSePE, "5", "5.0000"},     {kSePPM, "3", "3"},
+        {kSePPM, "2.5", "2.500"},   {kSeY, ".5", "0.50000"},    {kSeX, "*", "*"},
+        {kSeX, "", ""},             {kSeAZ, "12345", "12345"},  {kSeAZ, "1234", "1234.0"},
+        {kSeX, "1.123456", "1.123456"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NormaliseStandardError(c.index, c.in), c.out) << c.in;
+}
+
+std::string Right(const std::string& s, size_t width) { return std::string(width - s.size(), ' ') + s; }
+
+TEST(RawRecord, ObservationLinesKeepTheirColumns) {
+    std::string ip = "2" + Right("100", 10) + " " + Right("1.500", 8) + " " + Right("99", 10) + " " +
+                     Right("1.600", 8) + " " + Right("0.00000", 10) + " " + Right("123.456", 9) + " " +
+                     Right("1.234", 9) + " " + "FS1       " + " " + "IP  " + "HUB";
+    ASSERT_EQ(ip.size(), 90u);
+    CRawRecord r(ip, 0);
+    EXPECT_EQ(r.type, RawType::kInstrumentPoint);
+    EXPECT_EQ(r.instrumentPoint, "100");
+    EXPECT_EQ(r.instrumentHeight, "1.500");
+    EXPECT_EQ(r.backsight, "99");
+    EXPECT_EQ(r.rodHeight, "1.600");
+    EXPECT_EQ(r.angle, "0.00000");
+    EXPECT_EQ(r.distance, "123.456");
+    EXPECT_EQ(r.vertical, "1.234");
+    EXPECT_EQ(r.lineForesight, "FS1       ");
+    EXPECT_EQ(r.lineCode, "IP  ");
+    EXPECT_EQ(r.lineDescription, "HUB");
+    EXPECT_EQ(r.text, "FS1IPHUB");
+    EXPECT_EQ(r.FormatLine(true, 3), ip);
+
+    std::string fsLine = "1" + std::string(31, ' ') + Right("1.600", 8) + " " + Right("45.30150", 10) +
+                         " " + Right("123.456", 9) + " " + Right("90.00000", 9) + " " +
+                         Right("101", 10) + " " + "PT  " + "IRON PIN";
+    CRawRecord fs(fsLine, 0);
+    EXPECT_EQ(fs.type, RawType::kForesightSlope);
+    EXPECT_EQ(fs.foresight, "101");
+    EXPECT_EQ(fs.code, "PT");
+    EXPECT_EQ(fs.text, "IRON PIN");
+    EXPECT_EQ(fs.FormatLine(true, 8), fsLine);
+}
+
+TEST(RawRecord, FieldsLongerThanTheirColumnsAreCut) {
+    CRawRecord r(RawType::kForesight, 0);
+    r.rodHeight = "123456789012";
+    r.foresight = "ABCDEFGHIJKL";
+    r.code = "CODES";
+    r.text = "DESCRIPTION TOO LONG";
+    std::string line = r.FormatLine(true, 5);
+    EXPECT_EQ(line.size(), 92u);
+    EXPECT_EQ(line.substr(32, 8), "12345678");
+    EXPECT_EQ(line.substr(72, 10), "ABCDEFGHIJ");
+    EXPECT_EQ(line.substr(83, 4), "CODE");
+    EXPECT_EQ(line.substr(87), "DESCR");
+
+    CRawRecord comment(RawType::kComment, 0);
+    comment.text = std::string(200, 'c');
+    EXPECT_EQ(comment.FormatLine(true, 0), "6" + std::string(86, 'c'));
+}
+
+TEST(RawRecord, DescriptionLengthReachesBeyondTheFixedPart) {
+    CRawRecord comment(RawType::kComment, 0);
+    comment.text = std::string(90, 'x');
+    int column = -1;
+    EXPECT_EQ(comment.DescriptionLength(&column), 4);
+    EXPECT_EQ(column, 1);
+
+    CRawRecord fs(RawType::kForesight, 0);
+    fs.text = "ABC";
+    EXPECT_EQ(fs.DescriptionLength(&column), 3);
+    EXPECT_EQ(column, 10);
+
+    CRawRecord loop(RawType::kLoopTraverse, 0);
+    loop.text = std::string(85, 'x');
+    EXPECT_EQ(loop.DescriptionLength(&column), 2);
+    EXPECT_EQ(column, 1);
+
+    CRawRecord scale(RawType::kScale, 0);
+    column = -1;
+    EXPECT_EQ(scale.DescriptionLength(&column), 0);
+    EXPECT_EQ(column, -1);
+}
+
+TEST(RawRecord, ATooShortHeaderIsReadAsItsFirstCharacterSays) {
+    CRawRecord header("6 not a header", -1);
+    EXPECT_EQ(header.type, RawType::kComment);
+    CRawRecord empty("", -1);
+    EXPECT_EQ(empty.type, RawType::kInvalid);
+}
+
+}  // namespace
+}  // namespace vk
