@@ -2,6 +2,8 @@
 // Process-wide state, owned by the application and handed by reference to documents and views;
 // a test builds a fresh one. There are no other globals.
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/file_settings.h"
@@ -9,8 +11,16 @@
 
 namespace vk {
 
+// Size of the suite's shared settings block and of the program's private copy of it.
+inline constexpr size_t kSuiteBlockSize = 4384;
+
 struct AppState {
     UserDefaults defaults;
+
+    // The private copy of the suite's shared settings block: every read and write of its fields
+    // goes here; it is copied back over the shared block at exit when one was attached.
+    std::array<uint8_t, kSuiteBlockSize> suiteBlock{};
+    bool suiteBlockAttached = false;
 
     // The current file settings and description length: new raw headers copy them, opening a
     // raw data file overwrites them with the file's header values.
