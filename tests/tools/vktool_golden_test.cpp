@@ -1,0 +1,110 @@
+// Runs vktool on the golden raw data cases under tests/data/raw: each case folder holds an input
+// file and what `vktool dump` and `vktool rewrite` must print, write and return for it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args, const test::TempDir& dir) {
+    std::string command = "'" VKTOOL_PATH "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    command += " >'" + dir.File("stdout") + "' 2>'" + dir.File("stderr") + "'";
+    int raw = std::system(command.c_str());
+    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return {status, test::TempDir::Read(dir.File("stdout")), test::TempDir::Read(dir.File("stderr"))};
+}
+
+std::string Expected(const fs::path& folder, const char* name) {
+    return test::TempDir::Read((folder / name).string());
+}
+
+std::vector<fs::path> Cases() {
+    std::vector<fs::path> cases;
+    for (const auto& entry : fs::directory_iterator(test::DataFile("raw")))
+        if (entry.is_directory()) cases.push_back(entry.path());
+    std::sort(cases.begin(), cases.end());
+    return cases;
+}
+
+class VktoolGolden : public testing::TestWithParam<fs::path> {};
+
+TEST_P(VktoolGolden, DumpPrintsTheExpectedListing) {
+    const fs::path& folder = GetParam();
+    test::TempDir dir;
+    ToolRun run = RunTool({"dump", (folder / "input.vkr").string()}, dir);
+    EXPECT_EQ(run.status, std::stoi(Expected(folder, "dump.status")));
+    EXPECT_EQ(run.err, Expected(folder, "dump.err"));
+    if (fs::exists(folder / "dump.out")) {
+        EXPECT_EQ(run.out, Expected(folder, "dump.out"));
+    }
+}
+
+TEST_P(VktoolGolden, RewriteWritesExactlyTheExpectedBytes) {
+    const fs::path& folder = GetParam();
+    test::TempDir dir;
+    std::string out = dir.File("out.vkr");
+    ToolRun run = RunTool({"rewrite", (folder / "input.vkr").string(), out}, dir);
+    EXPECT_EQ(run.status, std::stoi(Expected(folder, "rewrite.status")));
+    EXPECT_EQ(run.err, Expected(folder, "rewrite.err"));
+    if (fs::exists(folder / "rewrite.vkr")) {
+        EXPECT_EQ(test::TempDir::Read(out), Expected(folder, "rewrite.vkr"));
+    } else {
+        EXPECT_FALSE(fs::exists(out)) << "a refused rewrite must not write its output";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VktoolGolden, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<fs::path>& info) {
+                             return info.param.filename().string();
+                         });
+
+TEST(Vktool, UsageErrorsGiveOneLineAndStatusTwo) {
+    test::TempDir dir;
+    const std::vector<std::vector<std::string>> calls = {
+        {},
+        {"frobnicate"},
+        {"--bogus"},
+        {"dump"},
+        {"dump", "a", "b"},
+        {"dump", "--x", "a"},
+        {"rewrite", "only-one"},
+        {"dump", dir.File("missing.vkr")},
+        {"rewrite", dir.File("missing.vkr"), dir.File("out.vkr")},
+    };
+    for (const auto& args : calls) {
+        ToolRun run = RunTool(args, dir);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(dir.File("out.vkr")));
+}
+
+TEST(Vktool, HelpAndVersion) {
+    test::TempDir dir;
+    ToolRun help = RunTool({"--help"}, dir);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("rewrite IN.vkr OUT.vkr"), std::string::npos);
+    ToolRun version = RunTool({"--version"}, dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "vktool 1.1\n");
+}
+
+}  // namespace
+}  // namespace vk
