@@ -1,6 +1,8 @@
 // Reading record fields from file lines and laying records out as file lines.
 
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/raw_record.h"
 #include "core/text_util.h"
@@ -20,12 +22,21 @@ void AppendPaddedNumber(std::string& out, long value, size_t width) {
     AppendLeft(out, std::string_view(digits, n > 0 ? static_cast<size_t>(n) : 0), width);
 }
 
+void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (std::string_view p : parts) out.append(p);
+}
+
 // The code-and-text tail of an Elevation or Coordinate Value line.
 std::string CodeText(const std::string& code, const std::string& text) {
-    if (code.empty() && text.empty()) return std::string();
-    if (code.empty()) return "'" + text;
-    if (text.empty()) return "'" + code;
-    return "'" + code + "," + text;
+    std::string out;
+    if (code.empty() && text.empty()) return out;
+    out += '\'';
+    if (code.empty() || text.empty()) {
+        out += code.empty() ? text : code;
+    } else {
+        Append(out, {code, ",", text});
+    }
+    return out;
 }
 
 // Cuts the code and text off an Elevation or Coordinate Value line; returns the numbers part.
@@ -94,22 +105,22 @@ std::string CRawRecordBase::BuildLine() const {
             AppendLeft(line, text, d);
             return line;
         case RawType::kElevation:
-            line = "6E " + point + " " + elevation + " " + CodeText(code, text);
+            Append(line, {"6E ", point, " ", elevation, " ", CodeText(code, text)});
             break;
         case RawType::kCoordinateValue:
-            line = "6C " + point + " " + north + " " + east;
-            if (!elevation.empty()) line += " " + elevation;
-            line += " " + CodeText(code, text);
+            Append(line, {"6C ", point, " ", north, " ", east});
+            if (!elevation.empty()) Append(line, {" ", elevation});
+            Append(line, {" ", CodeText(code, text)});
             break;
-        case RawType::kLoopTraverse: line = "6LT " + text; break;
-        case RawType::kClosedTraverse: line = "6CT " + text; break;
-        case RawType::kOpenTraverse: line = "6OT " + text; break;
-        case RawType::kEndOfTraverse: line = "6ET " + text; break;
-        case RawType::kReferenceBearing: line = "6DR " + point + " " + bearing; break;
-        case RawType::kScale: line = "6S " + scale; break;
-        case RawType::kForesightTie: line = "6FT " + text; break;
-        case RawType::kComment: line = "6" + text; break;
-        case RawType::kBadRecord: line = "4" + text; break;
+        case RawType::kLoopTraverse: Append(line, {"6LT ", text}); break;
+        case RawType::kClosedTraverse: Append(line, {"6CT ", text}); break;
+        case RawType::kOpenTraverse: Append(line, {"6OT ", text}); break;
+        case RawType::kEndOfTraverse: Append(line, {"6ET ", text}); break;
+        case RawType::kReferenceBearing: Append(line, {"6DR ", point, " ", bearing}); break;
+        case RawType::kScale: Append(line, {"6S ", scale}); break;
+        case RawType::kForesightTie: Append(line, {"6FT ", text}); break;
+        case RawType::kComment: Append(line, {"6", text}); break;
+        case RawType::kBadRecord: Append(line, {"4", text}); break;
         default: line = workingLine; break;
     }
     FitToWidth(line, kRecordFixedWidth + d);
@@ -208,7 +219,8 @@ const std::string& CRawRecord::FormatLine(bool trim, int width) {
     // Both are written in another type's form; the writer parses the line again afterwards,
     // which brings the fields back.
     if (type == RawType::kReferenceBearing) {
-        point += "-" + toPoint;
+        point += '-';
+        point += toPoint;
     } else if (type == RawType::kStandardError) {
         text = StandardErrorText();
         type = RawType::kComment;

@@ -37,7 +37,13 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         error = ErrnoText();
         return false;
     }
+    // Read in one go when the size is known; keep reading past it in case the file grew.
     bytes.clear();
+    std::error_code sizeError;
+    auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) bytes.resize(static_cast<size_t>(size));
+    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    bytes.resize(got);
     char chunk[1 << 16];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);

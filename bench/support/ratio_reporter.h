@@ -1,0 +1,45 @@
+#pragma once
+// Benchmark main support: runs the registered benchmarks, then prints each measured case as a
+// ratio against the baseline measured in the same run, so figures do not depend on the machine.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vk::bench {
+
+// Remembers the mean time per iteration of every benchmark run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
+                seconds_[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    [[nodiscard]] double Seconds(const std::string& name) const {
+        auto it = seconds_.find(name);
+        return it == seconds_.end() ? 0.0 : it->second;
+    }
+
+    // Prints measured/baseline and whether it is within the limit; returns the ratio.
+    double PrintRatio(const std::string& label, const std::string& measured, const std::string& baseline,
+                      double limit) const {
+        double b = Seconds(baseline);
+        double ratio = b > 0 ? Seconds(measured) / b : 0.0;
+        std::printf("%-44s %8.2f  (limit %.2f: %s)\n", label.c_str(), ratio, limit,
+                    ratio <= limit ? "met" : "NOT MET");
+        return ratio;
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace vk::bench
