@@ -34,10 +34,9 @@ constexpr std::array<const char*, kColourForesightTie> kColourKeys = {
     "IP", "FS",      "E",   "DR",    "C",     "S",      "LT",   "OT",    "CT",    "ET",
     "SE", "Comment", "Bad", "MapSL", "MapTC", "MapNTC", "EwXS", "EwXSP", "TmpTM", "TmpTMP"};
 
-// Hands every stored value to `v` with its section, key and read rule. Loading and saving both
-// walk this one list, so a value is always read back from the key it was written to.
+// The stored values of raw data files and records, with section, key and read rule.
 template <class Defaults, class Visitor>
-void VisitStoredValues(Defaults& d, Visitor& v) {
+void VisitRawValues(Defaults& d, Visitor& v) {
     using enum ReadRule;
     v.Text("File", "Job", kAlways, d.job);
     v.Text("File", "Operator", kAlways, d.operatorName);
@@ -76,7 +75,12 @@ void VisitStoredValues(Defaults& d, Visitor& v) {
     v.Flag("EditO", "DefHA", kAlways, d.defHorzAngle);
     v.Flag("EditO", "DefVA", kAlways, d.defVertAngle);
     v.Flag("EditO", "DefFS", kAlways, d.defForesight);
+}
 
+// The stored values of toolbars, map check files and record colours.
+template <class Defaults, class Visitor>
+void VisitOtherValues(Defaults& d, Visitor& v) {
+    using enum ReadRule;
     v.Flag("TB", "RA", kAlways, d.tbRawAdd);
     v.Flag("TB", "RI", kAlways, d.tbRawInsert);
     v.Flag("TB", "M", kAlways, d.tbMap);
@@ -97,6 +101,14 @@ void VisitStoredValues(Defaults& d, Visitor& v) {
     v.Flag("EditM", "CheckRec", kNever, d.checkMapRecords);
 
     for (size_t i = 0; i < kColourKeys.size(); ++i) v.Colour("Color", kColourKeys[i], d.colours[i]);
+}
+
+// Hands every stored value to `v`. Loading and saving both walk this one list, so a value is
+// always read back from the key it was written to.
+template <class Defaults, class Visitor>
+void VisitStoredValues(Defaults& d, Visitor& v) {
+    VisitRawValues(d, v);
+    VisitOtherValues(d, v);
 }
 
 // Reads each value the rules allow, with the value already held (the built-in default) as
@@ -194,9 +206,9 @@ void TakeFromSuiteBlock(const SuiteBlockBytes& b, UserDefaults& d) {
 
     d.mapDescLen = Checked(GetSuiteInt(b, suite::kDescLen), kDescLenRange, builtIn.mapDescLen);
     d.mapOptions = MapOptionsFromBlock(b);
-    d.mapEditCode = d.editCode;
-    d.mapEditDesc = d.editDesc;
-    d.mapDescFilter = d.descFilter;
+    d.mapEditCode = GetSuiteInt(b, suite::kShowCode) != 0;
+    d.mapEditDesc = GetSuiteInt(b, suite::kShowDesc) != 0;
+    d.mapDescFilter = GetSuiteInt(b, suite::kDescFilter) != 0;
 
     std::string table = GetSuiteText(b, suite::kDescTable);
     if (!table.empty()) d.descTableFile = table + ".tbl";
