@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "core/invalid_record_dialog.h"
 #include "core/next_point_id.h"
+#include "core/string_table.h"
 #include "core/text_util.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "platform/view.h"
 
 namespace vk {
 
@@ -199,13 +202,40 @@ bool CRawDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CRawDoc::OnSaveDocument(const std::string& path) {
+    // A file of only its header has nothing to check; it is refused whatever the check flag.
     if (RecordCount() <= 1) {
-        GetUi().Tell("No records to save.", MsgIcon::Exclamation);
+        GetUi().Tell(LoadString(kIdsNoRecordsToSave), MsgIcon::Exclamation);
         return false;
     }
+    if (validateRecords && !CheckRecordsBeforeSave()) return false;
     Header()->recordCount = RecordCount() - 1;
     RecordLocation(path);
     return Document::OnSaveDocument(path);
+}
+
+int CRawDoc::CheckRecord(int index) {
+    CRawRecord* record = index >= 1 ? GetRecord(index) : nullptr;
+    if (!record) return 0;
+    return record->IsValid(true, Header()->settings[kCoordOrder]);
+}
+
+bool CRawDoc::CheckRecordsBeforeSave() {
+    for (int i = 1; i < RecordCount(); ++i) {
+        const int column = CheckRecord(i);
+        if (column == 0) continue;
+        InvalidRecordDialog dialog(FormatMessage(kIdsInvalidRecord, i));
+        const DialogResult result = GetUi().RunDialog(dialog);
+        switch (dialog.ChoiceFor(result)) {
+            case InvalidRecordDialog::Choice::GoToRecord:
+                if (View* view = FirstView()) view->GoToRecordCell(i, column, true);
+                return false;
+            case InvalidRecordDialog::Choice::Ignore:
+                break;
+            case InvalidRecordDialog::Choice::IgnoreAll:
+                return true;
+        }
+    }
+    return true;
 }
 
 void CRawDoc::OnCloseDocument() {

@@ -62,6 +62,11 @@ public:
     void DeleteContents() override;
     void Serialize(TextArchive& archive) override;
 
+    // The record check of the data record at index, with its fields trimmed first:
+    // 0 when it is complete, otherwise the grid column of its first offending field in the
+    // file's coordinate order.
+    [[nodiscard]] int CheckRecord(int index);
+
     // True when the last load found no header line and started a default one instead.
     [[nodiscard]] bool HadBadHeader() const { return badHeader_; }
 
@@ -89,6 +94,9 @@ private:
     void Load(TextArchive& archive);
     void Store(TextArchive& archive);
     void RecordLocation(const std::string& path);
+    // The check at save: asks about each incomplete record; false when the user chose to go
+    // to one (the first view then shows its offending cell).
+    [[nodiscard]] bool CheckRecordsBeforeSave();
     void TakeModesFromCurrentSettings();
 
     AppState& app_;

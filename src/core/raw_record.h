@@ -49,6 +49,14 @@ public:
     // column holding that text (untouched for types without such text).
     [[nodiscard]] int DescriptionLength(int* column = nullptr) const;
 
+    // The record check before saving: 0 when the record is complete, otherwise the
+    // grid column (1 to 10) of its first field that is marked invalid ("*...*") or required and
+    // empty. With trimFirst the fields are trimmed first and stay trimmed. coordOrder is the
+    // file's coordinate order (0 North-East, 1 East-North): it decides which grid column shows
+    // north and east of a Coordinate Value and Y and X of a Standard Error, so the column
+    // reported is always the column where the offending field is shown.
+    [[nodiscard]] virtual int IsValid(bool trimFirst, int coordOrder = 0);
+
     // Source and working lines.
     std::string sourceLine;   // the line as read or pasted; never changed
     std::string workingLine;  // the line being parsed, or the line last formatted
@@ -101,6 +109,8 @@ public:
     void TrimFields() override;
     const std::string& FormatLine(bool trim, int width) override;
     void ParseLine(bool trim) override;
+    // Adds the To Point of a Reference Bearing and the values of a Standard Error to the check.
+    [[nodiscard]] int IsValid(bool trimFirst, int coordOrder = 0) override;
 
     // The comment text a Standard Error is written as: "SE" and " X:value" ... for every value
     // that is not empty; "SE " when none is.

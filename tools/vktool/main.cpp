@@ -1,6 +1,7 @@
 // vktool: the editor's command-line companion. It opens and saves files through the same
 // library code as the editor; nothing here reimplements a file format.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/version.h"
 #include "core/raw_doc.h"
 #include "core/raw_dump.h"
+#include "editing/raw_columns.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "stderr_ui.h"
@@ -30,6 +32,8 @@ const char* const kHelp =
     "  rewrite IN.vkr OUT.vkr Open IN as the editor opens it and save it to OUT as the\n"
     "                         editor's Save does (trimmed fields, fixed widths, end-of-file\n"
     "                         run), without the record check.\n"
+    "  check FILE...          Open each raw data file as the editor does and run the record\n"
+    "                         check of Save on every data record; the files are not changed.\n"
     "  --help                 Show this text.\n"
     "  --version              Show the program version.\n"
     "\n"
@@ -44,12 +48,21 @@ const char* const kHelp =
     "order. Values are quoted; backslash, double quote and bytes outside 32..126 are written\n"
     "as \\\\, \\\" and \\xHH.\n"
     "\n"
+    "check output: one line per incomplete record, nothing for a complete one:\n"
+    "  FILE:INDEX: CATEGORY: column COLUMN: CAPTION\n"
+    "FILE is the path as given, INDEX the data record's index (from 1), CATEGORY its record\n"
+    "type's name, COLUMN the grid column (1 to 10) of its first offending field (a field\n"
+    "marked invalid between asterisks, or a required field left empty) and CAPTION that\n"
+    "column's caption under the file's settings, for example\n"
+    "  job.vkr:3: Instr.Point: column 5: Horz.Angle\n"
+    "\n"
     "Messages the editor would show are printed on standard error, one line each.\n"
     "\n"
     "Exit status: 0 success; 1 the editor would refuse (\"ERROR: Bad Header Record.\" for\n"
     "dump and rewrite, \"No records to save.\" for rewrite), and OUT is then not written;\n"
-    "2 a usage error or a file that\n"
-    "cannot be read or written.\n";
+    "for check, 1 when a record is incomplete; 2 a usage error or a file that cannot be\n"
+    "read or written (for check also a file without a header record; the other files are\n"
+    "still checked).\n";
 
 int Usage(const std::string& what) {
     std::fprintf(stderr, "vktool: %s (try 'vktool --help')\n", what.c_str());
@@ -82,6 +95,32 @@ int Rewrite(const std::string& in, const std::string& out) {
     return doc.OnSaveDocument(out) ? kExitOk : kExitUsage;
 }
 
+// Lists the incomplete records of each file; returns the worst status of all files.
+int Check(const std::vector<std::string>& paths) {
+    int status = kExitOk;
+    for (const std::string& path : paths) {
+        vk::StderrUi ui;
+        vk::AppState app;
+        vk::SystemClock clock;
+        vk::CRawDoc doc(ui, app, clock);
+        if (!doc.OnOpenDocument(path) || doc.HadBadHeader()) {
+            std::fprintf(stderr, "vktool: %s: not checked\n", path.c_str());
+            status = kExitUsage;
+            continue;
+        }
+        const vk::FileSettings& settings = doc.Header()->settings;
+        for (int i = 1; i < doc.RecordCount(); ++i) {
+            const int column = doc.CheckRecord(i);
+            if (column == 0) continue;
+            const int type = doc.GetRecord(i)->type;
+            std::printf("%s:%d: %s: column %d: %s\n", path.c_str(), i, vk::RawCategoryName(type),
+                        column, vk::RawColumnCaption(type, column, settings).c_str());
+            status = std::max(status, kExitRefused);
+        }
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +145,10 @@ int main(int argc, char** argv) {
     if (command == "rewrite") {
         if (operands.size() != 2) return Usage("rewrite takes an input and an output file");
         return Rewrite(operands[0], operands[1]);
+    }
+    if (command == "check") {
+        if (operands.empty()) return Usage("check takes one or more files");
+        return Check(operands);
     }
     if (command[0] == '-') return Usage("unknown option " + command);
     return Usage("unknown command " + command);

@@ -1,0 +1,366 @@
+// The record check before saving: the marker rule, the required fields of every type, and the
+// column reported, which is the grid column where the offending field is shown.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/raw_record.h"
+
+namespace vk {
+namespace {
+
+using Fill = std::function<void(CRawRecord&)>;
+
+struct Case {
+    const char* what;
+    int type;
+    Fill fill;
+    int expected;
+};
+
+constexpr int kIP = RawType::kInstrumentPoint, kIPS = RawType::kInstrumentPointSlope;
+constexpr int kFS = RawType::kForesight, kFSS = RawType::kForesightSlope;
+
+void RunCases(const std::vector<Case>& cases, int coordOrder = 0) {
+    for (const Case& c : cases) {
+        CRawRecord r(c.type, 20);
+        c.fill(r);
+        EXPECT_EQ(r.IsValid(true, coordOrder), c.expected) << c.what << " (type " << c.type << ")";
+    }
+}
+
+TEST(RecordCheck, InstrumentPoints) {
+    const Fill complete = [](CRawRecord& r) {
+        r.instrumentPoint = "101";
+        r.backsight = "100";
+        r.angle = "0.00000";
+    };
+    RunCases({
+        {"empty", kIP, [](CRawRecord&) {}, 1},
+        {"no backsight", kIP, [](CRawRecord& r) { r.instrumentPoint = "101"; }, 3},
+        {"no angle", kIP,
+         [](CRawRecord& r) {
+             r.instrumentPoint = "101";
+             r.backsight = "100";
+         },
+         5},
+        {"complete", kIP, complete, 0},
+        {"complete, slope form", kIPS, complete, 0},
+        {"marked instrument point", kIP,
+         [&](CRawRecord& r) {
+             complete(r);
+             r.instrumentPoint = "*1 1*";
+         },
+         1},
+        {"marked height", kIP,
+         [&](CRawRecord& r) {
+             complete(r);
+             r.instrumentHeight = "*";
+         },
+         2},
+        {"marked backsight", kIP,
+         [&](CRawRecord& r) {
+             complete(r);
+             r.backsight = "*A/B*";
+         },
+         3},
+        {"marked rod height", kIP,
+         [&](CRawRecord& r) {
+             complete(r);
+             r.rodHeight = "*x*";
+         },
+         4},
+        {"marked distance", kIPS,
+         [&](CRawRecord& r) {
+             complete(r);
+             r.distance = "*abc*";
+         },
+         6},
+        {"lone asterisk vertical", kIP,
+         [&](CRawRecord& r) {
+             complete(r);
+             r.vertical = "*";
+         },
+         7},
+        {"a marker comes before the required fields", kIP, [](CRawRecord& r) { r.angle = "*9*"; },
+         5},
+        {"one asterisk at one end only is no marker", kIP,
+         [&](CRawRecord& r) {
+             complete(r);
+             r.distance = "*12";
+         },
+         0},
+    });
+}
+
+TEST(RecordCheck, ForesightsByForm) {
+    RunCases({
+        {"no foresight", kFS, [](CRawRecord& r) { r.angle = "1.0"; }, 8},
+        {"no foresight, slope", kFSS, [](CRawRecord& r) { r.angle = "1.0"; }, 8},
+        {"angle present", kFS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.angle = "1.0";
+         },
+         0},
+        {"angle present, slope", kFSS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.angle = "1.0";
+         },
+         0},
+        {"foresight only", kFS, [](CRawRecord& r) { r.foresight = "1"; }, 6},
+        {"foresight only, slope", kFSS, [](CRawRecord& r) { r.foresight = "1"; }, 0},
+        {"horizontal distance only", kFS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.distance = "10";
+         },
+         0},
+        {"slope distance only", kFSS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.distance = "10";
+         },
+         7},
+        {"vertical without angle", kFS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.vertical = "2";
+         },
+         5},
+        {"vertical without angle, slope", kFSS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.distance = "10";
+             r.vertical = "90";
+         },
+         5},
+        {"marked foresight", kFS,
+         [](CRawRecord& r) {
+             r.foresight = "*A B*";
+             r.angle = "1";
+         },
+         8},
+        {"marked rod height", kFSS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.rodHeight = "*";
+         },
+         4},
+        {"marked angle", kFS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.angle = "*45.6*";
+         },
+         5},
+        {"marked code and description are not examined", kFS,
+         [](CRawRecord& r) {
+             r.foresight = "1";
+             r.angle = "1";
+             r.code = "*x*";
+             r.text = "*y*";
+         },
+         0},
+    });
+}
+
+TEST(RecordCheck, ElevationsScalesAndBearings) {
+    RunCases({
+        {"empty elevation", RawType::kElevation, [](CRawRecord&) {}, 1},
+        {"no elev", RawType::kElevation, [](CRawRecord& r) { r.point = "7"; }, 2},
+        {"complete elevation", RawType::kElevation,
+         [](CRawRecord& r) {
+             r.point = "7";
+             r.elevation = "9";
+         },
+         0},
+        {"marked elev", RawType::kElevation,
+         [](CRawRecord& r) {
+             r.point = "7";
+             r.elevation = "*9x*";
+         },
+         2},
+        {"lone asterisk point", RawType::kElevation,
+         [](CRawRecord& r) {
+             r.point = "*";
+             r.elevation = "9";
+         },
+         1},
+        {"empty scale", RawType::kScale, [](CRawRecord&) {}, 1},
+        {"marked scale", RawType::kScale, [](CRawRecord& r) { r.scale = "*1.0*"; }, 1},
+        {"scale", RawType::kScale, [](CRawRecord& r) { r.scale = "0.9996"; }, 0},
+        {"empty bearing record", RawType::kReferenceBearing, [](CRawRecord&) {}, 1},
+        {"no to point", RawType::kReferenceBearing, [](CRawRecord& r) { r.point = "100"; }, 2},
+        {"no bearing", RawType::kReferenceBearing,
+         [](CRawRecord& r) {
+             r.point = "100";
+             r.toPoint = "101";
+         },
+         3},
+        {"complete bearing", RawType::kReferenceBearing,
+         [](CRawRecord& r) {
+             r.point = "100";
+             r.toPoint = "101";
+             r.bearing = "145.3000";
+         },
+         0},
+        {"marked to point", RawType::kReferenceBearing,
+         [](CRawRecord& r) {
+             r.point = "100";
+             r.toPoint = "*1 0*";
+             r.bearing = "1";
+         },
+         2},
+        {"marked bearing", RawType::kReferenceBearing,
+         [](CRawRecord& r) {
+             r.point = "100";
+             r.toPoint = "101";
+             r.bearing = "*";
+         },
+         3},
+    });
+}
+
+TEST(RecordCheck, TypesWithoutRequiredFieldsAreAlwaysValid) {
+    for (int type : {RawType::kLoopTraverse, RawType::kClosedTraverse, RawType::kOpenTraverse,
+                     RawType::kEndOfTraverse, RawType::kForesightTie, RawType::kComment,
+                     RawType::kBadRecord, RawType::kEndOfFile, RawType::kStandardError}) {
+        CRawRecord r(type, 20);
+        EXPECT_EQ(r.IsValid(true), 0) << type;
+        r.text = "*x*";
+        EXPECT_EQ(r.IsValid(true), 0) << type;
+    }
+}
+
+TEST(RecordCheck, TheHeaderNeedsItsJob) {
+    CRawRecord header(RawType::kHeader, 0);
+    EXPECT_EQ(header.IsValid(true), 1);
+    header.job = "J";
+    EXPECT_EQ(header.IsValid(true), 0);
+}
+
+// North is stored first; the grid shows it in column 2 for North-East order and in column 3
+// for East-North order. The check reports the column where the field is shown.
+TEST(RecordCheck, CoordinateColumnsFollowTheCoordinateOrder) {
+    struct OrderCase {
+        const char* what;
+        const char* north;
+        const char* east;
+        const char* elevation;
+        int northEast;  // column reported in North-East order
+        int eastNorth;  // in East-North order
+    } cases[] = {
+        {"both missing", "", "", "", 2, 2},
+        {"east missing", "5000", "", "", 3, 2},
+        {"north missing", "", "6000", "", 2, 3},
+        {"complete without elevation", "5000", "6000", "", 0, 0},
+        {"north marked", "*50 00*", "6000", "", 2, 3},
+        {"east marked", "5000", "*60x*", "", 3, 2},
+        {"both marked", "*1*", "*2*", "", 2, 2},
+        {"east marked, north missing", "", "*2*", "", 3, 2},
+        {"elevation marked", "5000", "6000", "*1x*", 4, 4},
+    };
+    for (const OrderCase& c : cases) {
+        for (int order : {0, 1}) {
+            CRawRecord r(RawType::kCoordinateValue, 20);
+            r.point = "200";
+            r.north = c.north;
+            r.east = c.east;
+            r.elevation = c.elevation;
+            EXPECT_EQ(r.IsValid(true, order), order == 0 ? c.northEast : c.eastNorth)
+                << c.what << (order == 0 ? " (North-East)" : " (East-North)");
+        }
+    }
+    CRawRecord noPoint(RawType::kCoordinateValue, 20);
+    noPoint.north = "1";
+    noPoint.east = "2";
+    EXPECT_EQ(noPoint.IsValid(true, 1), 1);
+}
+
+TEST(RecordCheck, StandardErrorValuesInColumnOrder) {
+    auto check = [](int index, const char* value, int order) {
+        CRawRecord r(RawType::kStandardError, 20);
+        r.seValues[index] = value;
+        return r.IsValid(true, order);
+    };
+    EXPECT_EQ(check(kSeY, "*0.1*", 0), 1);  // Northing first in North-East order
+    EXPECT_EQ(check(kSeX, "*0.1*", 0), 2);
+    EXPECT_EQ(check(kSeX, "*0.1*", 1), 1);  // Easting first in East-North order
+    EXPECT_EQ(check(kSeY, "*0.1*", 1), 2);
+    EXPECT_EQ(check(kSeZ, "**", 0), 3);
+    EXPECT_EQ(check(kSeD, "*x*", 0), 4);
+    EXPECT_EQ(check(kSePE, "*x*", 0), 5);
+    EXPECT_EQ(check(kSeRE, "*x*", 0), 6);
+    EXPECT_EQ(check(kSeTE, "*x*", 0), 7);
+    EXPECT_EQ(check(kSeIE, "*x*", 0), 8);
+    EXPECT_EQ(check(kSeAZ, "*x*", 0), 9);
+    EXPECT_EQ(check(kSePPM, "*3*", 0), 10);
+    // A single asterisk is a value of a Standard Error, not a marker.
+    EXPECT_EQ(check(kSeX, "*", 0), 0);
+    EXPECT_EQ(check(kSePPM, " * ", 0), 0);
+
+    CRawRecord both(RawType::kStandardError, 20);
+    both.seValues[kSeX] = "*1*";
+    both.seValues[kSeY] = "*2*";
+    EXPECT_EQ(both.IsValid(true, 0), 1);
+    EXPECT_EQ(both.IsValid(true, 1), 1);
+}
+
+TEST(RecordCheck, TrimmingFirstKeepsTheTrimmedText) {
+    CRawRecord ip(RawType::kInstrumentPoint, 20);
+    ip.instrumentPoint = "  101 ";
+    ip.backsight = "   ";
+    ip.angle = " 1.0";
+    EXPECT_EQ(ip.IsValid(false), 0);  // blanks are text until trimmed
+    EXPECT_EQ(ip.instrumentPoint, "  101 ");
+    EXPECT_EQ(ip.IsValid(true), 3);
+    EXPECT_EQ(ip.instrumentPoint, "101");
+    EXPECT_EQ(ip.backsight, "");
+    EXPECT_EQ(ip.angle, "1.0");
+
+    CRawRecord scale(RawType::kScale, 20);
+    scale.scale = " *1.0* ";
+    EXPECT_EQ(scale.IsValid(false), 0);  // untrimmed, it neither starts nor ends with "*"
+    EXPECT_EQ(scale.IsValid(true), 1);
+
+    CRawRecord bearing(RawType::kReferenceBearing, 20);
+    bearing.point = " 100 ";
+    bearing.toPoint = " 101 ";
+    bearing.bearing = " 1.0 ";
+    EXPECT_EQ(bearing.IsValid(true), 0);
+    EXPECT_EQ(bearing.point + "|" + bearing.toPoint + "|" + bearing.bearing, "100|101|1.0");
+
+    // A Standard Error trims only its ten values.
+    CRawRecord se(RawType::kStandardError, 20);
+    se.seValues[kSeX] = " 0.01 ";
+    se.text = " rest ";
+    EXPECT_EQ(se.IsValid(true), 0);
+    EXPECT_EQ(se.seValues[kSeX], "0.01");
+    EXPECT_EQ(se.text, " rest ");
+}
+
+TEST(RecordCheck, RecordsReadFromLines) {
+    // The check sees what parsing left: trimmed fields and the split bearing points.
+    EXPECT_EQ(
+        CRawRecord("2       101          100                                ", 20).IsValid(true),
+        5);
+    EXPECT_EQ(CRawRecord("6DR 100-101 N45.3000E", 20).IsValid(true), 0);
+    EXPECT_EQ(CRawRecord("6DR 100 N45.3000E", 20).IsValid(true), 2);
+    EXPECT_EQ(CRawRecord("6C 200 5000.12", 20).IsValid(true, 0), 3);
+    EXPECT_EQ(CRawRecord("6C 200 5000.12", 20).IsValid(true, 1), 2);
+    EXPECT_EQ(CRawRecord("6SE X:* PPM:3", 20).IsValid(true, 0), 0);
+    EXPECT_EQ(CRawRecord("6S *", 20).IsValid(true), 1);
+
+    // The plain record keeps both bearing points in its From Point.
+    CRawRecordBase plain("6DR 100-101 N45.3000E", 20);
+    plain.ParseLine(true);
+    EXPECT_EQ(plain.IsValid(true), 0);
+    plain.bearing.clear();
+    EXPECT_EQ(plain.IsValid(true), 3);
+}
+
+}  // namespace
+}  // namespace vk

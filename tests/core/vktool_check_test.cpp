@@ -1,0 +1,76 @@
+// `vktool check` run as a program on the files of tests/data/check: it lists each incomplete
+// record with its column and caption, leaves the files alone and reports through its status.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace vk {
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs vktool in the folder of the check files, so that it prints the names as given.
+ToolRun RunCheck(const std::vector<std::string>& files) {
+    test::TempDir dir;
+    std::string command = "cd '" + test::DataFile("check") + "' && '" VKTOOL_PATH "' check";
+    for (const std::string& f : files) command += " '" + f + "'";
+    command += " >'" + dir.File("stdout") + "' 2>'" + dir.File("stderr") + "'";
+    const int raw = std::system(command.c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return {status, test::TempDir::Read(dir.File("stdout")),
+            test::TempDir::Read(dir.File("stderr"))};
+}
+
+std::string CheckFile(const std::string& name) {
+    return test::TempDir::Read(test::DataFile("check/" + name));
+}
+
+TEST(VktoolCheck, AValidFilePrintsNothingAndSucceeds) {
+    ToolRun run = RunCheck({"valid.vkr"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(VktoolCheck, ListsEachIncompleteRecordWithItsColumnCaption) {
+    const std::string before = CheckFile("invalid.vkr");
+    ToolRun run = RunCheck({"invalid.vkr"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, CheckFile("invalid.out"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(CheckFile("invalid.vkr"), before);
+}
+
+TEST(VktoolCheck, EveryFileIsCheckedAndTheWorstStatusWins) {
+    ToolRun both = RunCheck({"valid.vkr", "invalid.vkr"});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(both.out, CheckFile("invalid.out"));
+
+    ToolRun withBad = RunCheck({"bad_header.vkr", "invalid.vkr", "missing.vkr"});
+    EXPECT_EQ(withBad.status, 2);
+    EXPECT_EQ(withBad.out, CheckFile("invalid.out"));
+    EXPECT_NE(withBad.err.find("ERROR: Bad Header Record.\nvktool: bad_header.vkr: not checked\n"),
+              std::string::npos)
+        << withBad.err;
+    EXPECT_NE(withBad.err.find("vktool: missing.vkr: not checked\n"), std::string::npos)
+        << withBad.err;
+}
+
+TEST(VktoolCheck, WithoutFilesItIsAUsageError) {
+    ToolRun run = RunCheck({});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
+}  // namespace vk
