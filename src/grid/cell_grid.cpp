@@ -48,7 +48,7 @@ bool COXCellGrid::SetCellTextCentre(int row, int col, const std::string& text, b
 std::string COXCellGrid::GetCellText(int row, int col) const {
     const COXCell* cell = store_.Get(row, col);
     if (!cell || cell->Kind() != kCellKindText) return {};
-    return static_cast<const COXTextCell*>(cell)->Text();
+    return std::string(static_cast<const COXTextCell*>(cell)->Text());
 }
 
 COXCell* COXCellGrid::GetCurrentCellObject() const {

@@ -1,10 +1,53 @@
 #include "grid/grid_cells.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
 namespace vk {
+
+COXTextCell::COXTextCell(std::string_view text, DisplayStyle style)
+    : COXCell(kCellKindText), style_(style) {
+    SetText(text);
+}
+
+COXTextCell::~COXTextCell() {
+    Release();
+}
+
+void COXTextCell::Release() {
+    if (inlineSize_ == kOnHeap) delete[] storage_.heap.data;
+    inlineSize_ = 0;
+}
+
+std::string_view COXTextCell::Text() const {
+    if (inlineSize_ == kOnHeap) return {storage_.heap.data, storage_.heap.size};
+    return {storage_.inlineText, inlineSize_};
+}
+
+void COXTextCell::SetText(std::string_view text) {
+    // Cell texts are short lines; anything beyond 4 GB would be cut.
+    const std::size_t size = std::min<std::size_t>(text.size(), UINT32_MAX);
+    char* data = nullptr;
+    if (size > kInlineText) {
+        // Copy first: text may point into this cell's own storage.
+        data = new char[size];
+        std::memcpy(data, text.data(), size);
+    }
+    if (data) {
+        Release();
+        storage_.heap = {data, static_cast<std::uint32_t>(size)};
+        inlineSize_ = kOnHeap;
+        return;
+    }
+    char copy[kInlineText];
+    if (size > 0) std::memcpy(copy, text.data(), size);
+    Release();
+    if (size > 0) std::memcpy(storage_.inlineText, copy, size);
+    inlineSize_ = static_cast<std::uint8_t>(size);
+}
 
 std::int32_t COXTextCell::ExtraValue(int which) const {
     return which == 0 || which == 1 ? extra_[which] : -1;

@@ -1,10 +1,11 @@
 #pragma once
 // Cell objects of the cell grid and the two-dimensional store that owns them.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "grid/grid_types.h"
@@ -29,14 +30,18 @@ private:
 };
 
 // A cell holding its own copy of a text, shown in one of three display styles. It also keeps
-// two values for its users (both -1 until set); the grid never reads them.
+// two values for its users (both -1 until set); the grid never reads them. A grid may hold a
+// million of these, so texts up to kInlineText bytes live inside the cell itself and the
+// whole cell takes 40 bytes; longer texts get one allocation of their exact size.
 class COXTextCell : public COXCell {
 public:
-    explicit COXTextCell(std::string text, DisplayStyle style = DisplayStyle::Left)
-        : COXCell(kCellKindText), style_(style), text_(std::move(text)) {}
+    static constexpr std::size_t kInlineText = 16;
 
-    [[nodiscard]] const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    explicit COXTextCell(std::string_view text, DisplayStyle style = DisplayStyle::Left);
+    ~COXTextCell() override;
+
+    [[nodiscard]] std::string_view Text() const;
+    void SetText(std::string_view text);
     [[nodiscard]] DisplayStyle Style() const { return style_; }
     void SetStyle(DisplayStyle style) { style_ = style; }
     // which is 0 or 1; other indexes read -1 and are not stored.
@@ -44,9 +49,21 @@ public:
     void SetExtraValue(int which, std::int32_t value);
 
 private:
+    static constexpr std::uint8_t kOnHeap = 0xFF;
+    struct HeapText {
+        char* data;
+        std::uint32_t size;
+    };
+    union Storage {
+        char inlineText[kInlineText];
+        HeapText heap;
+    };
+    void Release();
+
     DisplayStyle style_;
+    std::uint8_t inlineSize_ = 0;  // kOnHeap when the text lives in storage_.heap
     std::int32_t extra_[2] = {-1, -1};
-    std::string text_;
+    Storage storage_{};
 };
 
 // Rows of cell pointers, one per column, plus one 32-bit value per column. A row whose cells

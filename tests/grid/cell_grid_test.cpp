@@ -56,6 +56,25 @@ TEST_F(GridTest, TextCellsKeepStyleAndTheirTwoValues) {
     EXPECT_EQ(G().GetColumnValue(2), -7);
 }
 
+// Short texts live inside the cell and long ones outside; every change between the two
+// keeps the bytes, also when a cell is given a piece of its own text.
+TEST(COXTextCell, KeepsTextsOfEveryLengthAndByte) {
+    const std::string exact(COXTextCell::kInlineText, 'x');
+    const std::string longer = exact + "y";
+    const std::string latin1("a\0\xb0\xff", 4);
+    COXTextCell cell(longer, DisplayStyle::Right);
+    for (const std::string& text : {std::string(), exact, latin1, longer, exact, longer + longer}) {
+        cell.SetText(text);
+        EXPECT_EQ(cell.Text(), text);
+    }
+    cell.SetText(cell.Text().substr(1));
+    EXPECT_EQ(cell.Text(), (longer + longer).substr(1));
+    cell.SetText(exact);
+    cell.SetText(cell.Text().substr(2, 3));
+    EXPECT_EQ(cell.Text(), "xxx");
+    EXPECT_EQ(cell.Style(), DisplayStyle::Right);
+}
+
 TEST_F(GridTest, RowAndColumnOperationsMoveCellsSizesAndValues) {
     Make(5, 4);
     Fill();
