@@ -193,7 +193,7 @@ void COXBaseGrid::PressCell(CellPos cell, bool shift) {
     // The pressed cell is the anchor, unless Shift extends from the one there is.
     if (!shift || !anchor_.IsValid()) anchor_ = cell;
     extending_ = shift;
-    dragCell_ = cell;
+    dragCell_ = {};
     if (inFixedRows && inFixedCols) {
         mouseMode_ = MouseMode::SelectAll;
         ChangeSelection(wholeRow_ ? CellRange{fixedRows_, fixedCols_, lastRow, lastCol}
@@ -206,7 +206,6 @@ void COXBaseGrid::PressCell(CellPos cell, bool shift) {
         mouseMode_ = MouseMode::SelectRows;
     else
         mouseMode_ = MouseMode::SelectCells;
-    dragCell_ = CellPos{-2, -2};  // force the first DragTo to select
     DragTo(cell);
 }
 
