@@ -1,0 +1,63 @@
+#include "gui/invalid_record_dialog_widget.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/invalid_record_dialog.h"
+#include "gui/latin1.h"
+
+namespace vk {
+
+InvalidRecordDialogWidget::InvalidRecordDialogWidget(InvalidRecordDialog& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+    QFont dialogFont = font();
+    dialogFont.setPointSize(kFontPointSize);
+    setFont(dialogFont);
+    setWindowTitle(ToQt(model_.WindowCaption()));
+
+    message_ = new QLabel(ToQt(model_.MessageText()), this);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setObjectName(QStringLiteral("message"));
+
+    goToRecord_ = new QPushButton(tr("Go to Record"), this);
+    goToRecord_->setObjectName(QStringLiteral("goToRecord"));
+    ignore_ = new QPushButton(tr("Ignore"), this);
+    ignore_->setObjectName(QStringLiteral("ignore"));
+    ignore_->setDefault(true);
+    ignoreAll_ = new QPushButton(tr("Ignore All"), this);
+    ignoreAll_->setObjectName(QStringLiteral("ignoreAll"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(goToRecord_);
+    buttons->addWidget(ignore_);
+    buttons->addWidget(ignoreAll_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(message_);
+    layout->addLayout(buttons);
+
+    connect(goToRecord_, &QPushButton::clicked, this, &InvalidRecordDialogWidget::reject);
+    connect(ignore_, &QPushButton::clicked, this,
+            [this] { CloseWith(model_.OnIgnore() == DialogResult::Ok ? Accepted : Rejected); });
+    connect(ignoreAll_, &QPushButton::clicked, this,
+            [this] { CloseWith(model_.OnIgnoreAll() == DialogResult::Ok ? Accepted : Rejected); });
+}
+
+std::unique_ptr<QDialog> InvalidRecordDialogWidget::Make(DialogModel& model, QWidget* parent) {
+    auto* invalidRecord = dynamic_cast<InvalidRecordDialog*>(&model);
+    if (!invalidRecord) return nullptr;
+    return std::make_unique<InvalidRecordDialogWidget>(*invalidRecord, parent);
+}
+
+void InvalidRecordDialogWidget::reject() {
+    CloseWith(model_.OnGoToRecord() == DialogResult::Ok ? Accepted : Rejected);
+}
+
+void InvalidRecordDialogWidget::CloseWith(int code) {
+    done(code);
+}
+
+}  // namespace vk
