@@ -40,10 +40,8 @@ InvalidRecordDialogWidget::InvalidRecordDialogWidget(InvalidRecordDialog& model,
     layout->addLayout(buttons);
 
     connect(goToRecord_, &QPushButton::clicked, this, &InvalidRecordDialogWidget::reject);
-    connect(ignore_, &QPushButton::clicked, this,
-            [this] { CloseWith(model_.OnIgnore() == DialogResult::Ok ? Accepted : Rejected); });
-    connect(ignoreAll_, &QPushButton::clicked, this,
-            [this] { CloseWith(model_.OnIgnoreAll() == DialogResult::Ok ? Accepted : Rejected); });
+    connect(ignore_, &QPushButton::clicked, this, [this] { Finish(model_.OnIgnore()); });
+    connect(ignoreAll_, &QPushButton::clicked, this, [this] { Finish(model_.OnIgnoreAll()); });
 }
 
 std::unique_ptr<QDialog> InvalidRecordDialogWidget::Make(DialogModel& model, QWidget* parent) {
@@ -53,11 +51,11 @@ std::unique_ptr<QDialog> InvalidRecordDialogWidget::Make(DialogModel& model, QWi
 }
 
 void InvalidRecordDialogWidget::reject() {
-    CloseWith(model_.OnGoToRecord() == DialogResult::Ok ? Accepted : Rejected);
+    Finish(model_.OnGoToRecord());
 }
 
-void InvalidRecordDialogWidget::CloseWith(int code) {
-    done(code);
+void InvalidRecordDialogWidget::Finish(DialogResult result) {
+    done(result == DialogResult::Ok ? Accepted : Rejected);
 }
 
 }  // namespace vk

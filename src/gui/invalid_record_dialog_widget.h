@@ -7,13 +7,14 @@
 #include <QDialog>
 #include <memory>
 
+#include "platform/ui.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace vk {
 
-class DialogModel;
 class InvalidRecordDialog;
 
 class InvalidRecordDialogWidget : public QDialog {
@@ -39,7 +40,8 @@ public slots:
     void reject() override;
 
 private:
-    void CloseWith(int code);
+    // Closes with the result the model gave for the button.
+    void Finish(DialogResult result);
 
     InvalidRecordDialog& model_;
     QLabel* message_ = nullptr;
