@@ -87,7 +87,25 @@ void BM_BaselineWrite(benchmark::State& state) {
     }
 }
 
+// Saving a freshly opened document: every record is made from its line on the way, as in the
+// first save after opening a file.
 void BM_Save(benchmark::State& state) {
+    Session s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<vk::CRawDoc>(s.ui, s.app, s.clock);
+        if (!doc->OnOpenDocument(Data().input)) state.SkipWithError("open failed");
+        doc->validateRecords = false;
+        state.ResumeTiming();
+        if (!doc->OnSaveDocument(Data().output)) state.SkipWithError("save failed");
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Saving again a document whose records are all in use already.
+void BM_SaveAgain(benchmark::State& state) {
     Session s;
     vk::CRawDoc doc(s.ui, s.app, s.clock);
     if (!doc.OnOpenDocument(Data().input)) state.SkipWithError("open failed");
@@ -101,22 +119,26 @@ BENCHMARK(BM_BaselineGetline)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BaselineWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveAgain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Peak heap use of opening the file, measured once outside the timed runs.
-void ReportPeakMemory() {
+// Peak heap use of opening the file, and of the document once every record is in use (as after
+// a save), measured once outside the timed runs.
+void ReportMemory() {
     Session s;
+    const double size = static_cast<double>(Data().bytes.size());
+    auto report = [size](const char* what, size_t bytes, bool limited) {
+        std::printf("%-44s %8.2f MB (%.1f x file%s)\n", what, bytes / 1e6, bytes / size,
+                    limited ? (bytes / size <= 20 ? ", limit 20: met" : ", limit 20: NOT MET") : "");
+    };
     size_t before = vk::bench::HeapInUse();
     vk::bench::ResetHeapPeak();
-    {
-        vk::CRawDoc doc(s.ui, s.app, s.clock);
-        if (!doc.OnOpenDocument(Data().input)) return;
-        size_t held = vk::bench::HeapInUse() - before;
-        size_t peak = vk::bench::HeapPeak() - before;
-        double size = static_cast<double>(Data().bytes.size());
-        std::printf("%-44s %8.2f MB (%.1f x file)\n", "memory held by the open document", held / 1e6, held / size);
-        std::printf("%-44s %8.2f MB (%.1f x file, limit 20: %s)\n", "peak memory while opening", peak / 1e6,
-                    peak / size, peak / size <= 20 ? "met" : "NOT MET");
-    }
+    vk::CRawDoc doc(s.ui, s.app, s.clock);
+    if (!doc.OnOpenDocument(Data().input)) return;
+    report("peak memory while opening", vk::bench::HeapPeak() - before, true);
+    doc.validateRecords = false;
+    if (!doc.OnSaveDocument(Data().output)) return;
+    report("peak memory through open and first save", vk::bench::HeapPeak() - before, true);
+    report("memory held with every record in use", vk::bench::HeapInUse() - before, false);
 }
 
 }  // namespace
@@ -127,8 +149,9 @@ int main(int argc, char** argv) {
     vk::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("open / getline baseline", "BM_Open", "BM_BaselineGetline", 3.0);
-    reporter.PrintRatio("save / one-stream write baseline", "BM_Save", "BM_BaselineWrite", 3.0);
-    ReportPeakMemory();
+    reporter.PrintRatio("first save / one-stream write baseline", "BM_Save", "BM_BaselineWrite", 3.0);
+    reporter.PrintRatio("later save / one-stream write baseline", "BM_SaveAgain", "BM_BaselineWrite", 3.0);
+    ReportMemory();
     benchmark::Shutdown();
     return 0;
 }

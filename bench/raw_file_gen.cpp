@@ -39,48 +39,46 @@ CRawRecord MakeRecord(int i, std::mt19937& rng) {
     std::string id = std::to_string(1000 + i);
     switch (type) {
         case RawType::kInstrumentPoint:
-            r.instrumentPoint = id;
-            r.instrumentHeight = Number(rng, 1.2, 1.8, 3);
-            r.backsight = std::to_string(999 + i);
-            r.angle = "0.00000";
+            r.Set(RawField::InstrumentPoint, id);
+            r.Set(RawField::InstrumentHeight, Number(rng, 1.2, 1.8, 3));
+            r.Set(RawField::Backsight, std::to_string(999 + i));
+            r.Set(RawField::Angle, "0.00000");
             break;
         case RawType::kForesight:
-            r.rodHeight = Number(rng, 1.2, 2.5, 3);
-            r.angle = Angle(rng);
-            r.distance = Number(rng, 5, 900, 3);
-            r.vertical = Number(rng, -5, 5, 3);
-            r.foresight = id;
-            r.code = kCodes[rng() % 6];
-            r.text = kTexts[rng() % 6];
+            r.Set(RawField::RodHeight, Number(rng, 1.2, 2.5, 3));
+            r.Set(RawField::Angle, Angle(rng));
+            r.Set(RawField::Distance, Number(rng, 5, 900, 3));
+            r.Set(RawField::Vertical, Number(rng, -5, 5, 3));
+            r.Set(RawField::Foresight, id);
+            r.Set(RawField::Code, kCodes[rng() % 6]);
+            r.Set(RawField::Text, kTexts[rng() % 6]);
             break;
         case RawType::kCoordinateValue:
-            r.point = id;
-            r.north = Number(rng, 4000, 6000, 4);
-            r.east = Number(rng, 4000, 6000, 4);
-            r.elevation = Number(rng, 90, 120, 3);
-            r.code = kCodes[rng() % 6];
-            r.text = kTexts[rng() % 6];
+            r.Set(RawField::Point, id);
+            r.Set(RawField::North, Number(rng, 4000, 6000, 4));
+            r.Set(RawField::East, Number(rng, 4000, 6000, 4));
+            r.Set(RawField::Elevation, Number(rng, 90, 120, 3));
+            r.Set(RawField::Code, kCodes[rng() % 6]);
+            r.Set(RawField::Text, kTexts[rng() % 6]);
             break;
         case RawType::kElevation:
-            r.point = id;
-            r.elevation = Number(rng, 90, 120, 3);
-            r.text = kTexts[rng() % 6];
+            r.Set(RawField::Point, id);
+            r.Set(RawField::Elevation, Number(rng, 90, 120, 3));
+            r.Set(RawField::Text, kTexts[rng() % 6]);
             break;
         case RawType::kStandardError:
-            r.seValues[kSeX] = "0.01000";
-            r.seValues[kSeY] = "0.01000";
-            r.seValues[kSeZ] = "0.02000";
-            r.seValues[kSePPM] = "3";
+            r.Set(RawField::SeX, "0.01000");
+            r.Set(RawField::SeY, "0.01000");
+            r.Set(RawField::SeZ, "0.02000");
+            r.Set(RawField::SePPM, "3");
             break;
         case RawType::kReferenceBearing:
-            r.point = id;
-            r.toPoint = std::to_string(1001 + i);
-            r.bearing = Angle(rng);
-            r.bearing.insert(0, "1");
+            r.Set(RawField::Point, id);
+            r.Set(RawField::ToPoint, std::to_string(1001 + i));
+            r.Set(RawField::Bearing, "1" + Angle(rng));
             break;
         default:
-            r.text = "Checked by party chief, rod level OK ";
-            r.text += id;
+            r.Set(RawField::Text, "Checked by party chief, rod level OK " + id);
             break;
     }
     return r;
@@ -91,9 +89,9 @@ CRawRecord MakeRecord(int i, std::mt19937& rng) {
 std::string MakeRawFile(int records, int descLength, uint32_t seed) {
     std::mt19937 rng(seed);
     CRawRecord header(RawType::kHeader, descLength);
-    header.job = "BENCH";
-    header.date = "01/02/26";
-    header.version = "VER 1.0";
+    header.Set(RawField::Job, "BENCH");
+    header.Set(RawField::Date, "01/02/26");
+    header.Set(RawField::Version, "VER 1.0");
     header.recordCount = records;
     header.settings = {1, 1, 0, 1, 1, 0, 0, 0};
     std::string file = header.FormatLine(true, descLength) + "\r\n";

@@ -32,7 +32,12 @@ public:
     double PrintRatio(const std::string& label, const std::string& measured, const std::string& baseline,
                       double limit) const {
         double b = Seconds(baseline);
-        double ratio = b > 0 ? Seconds(measured) / b : 0.0;
+        double m = Seconds(measured);
+        if (b <= 0 || m <= 0) {
+            std::printf("%-44s      not measured in this run\n", label.c_str());
+            return 0.0;
+        }
+        double ratio = m / b;
         std::printf("%-44s %8.2f  (limit %.2f: %s)\n", label.c_str(), ratio, limit,
                     ratio <= limit ? "met" : "NOT MET");
         return ratio;

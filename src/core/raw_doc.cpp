@@ -14,6 +14,20 @@
 
 namespace vk {
 
+namespace {
+
+// A coordinate read from a file keeps at most five decimals of trailing zeros.
+void DropTrailingZeros(CRawRecord& record, RawField field) {
+    std::string_view value = record[field];
+    size_t dot = value.find('.');
+    if (dot == std::string_view::npos) return;
+    size_t keep = value.size();
+    while (value[keep - 1] == '0' && keep - dot - 1 >= 6) --keep;
+    if (keep != value.size()) record.Set(field, value.substr(0, keep));
+}
+
+}  // namespace
+
 CRawDoc::CRawDoc(Ui& ui, AppState& app, const Clock& clock)
     : Document(ui), app_(app), clock_(clock) {
     const UserDefaults& d = app.defaults;
@@ -42,7 +56,19 @@ void CRawDoc::TakeModesFromCurrentSettings() {
 
 Record* CRawDoc::RecordAt(int index) const {
     if (index < 0 || index >= RecordCount()) return nullptr;
-    return records_[static_cast<size_t>(index)].get();
+    return Materialize(records_[static_cast<size_t>(index)]);
+}
+
+Record* CRawDoc::Materialize(Entry& entry) const {
+    if (entry.record || entry.destroyed) return entry.record.get();
+    std::string_view line(fileBytes_.data() + entry.offset, entry.length);
+    auto record = NewRecordFromLine(line);
+    if (auto* raw = dynamic_cast<CRawRecord*>(record.get());
+        raw && raw->type == RawType::kCoordinateValue) {
+        for (RawField f : {RawField::North, RawField::East, RawField::Elevation}) DropTrailingZeros(*raw, f);
+    }
+    entry.record = std::move(record);
+    return entry.record.get();
 }
 
 CRawRecord* CRawDoc::GetRecord(int index) const {
@@ -61,12 +87,12 @@ void CRawDoc::AppendNewRecord(int type) {
     const bool withAngle = IsInstrumentType(type) || type == RawType::kReferenceBearing;
     if (observation || type == RawType::kReferenceBearing) {
         if (type == RawType::kReferenceBearing) r.settings[kDirection] = directionMode;
-        if (withAngle && defHorzAngle) r.angle = "0.00000";
+        if (withAngle && defHorzAngle) r.Set(RawField::Angle, "0.00000");
         r.settings[kTravAngles] = travAngleMode;
         if (defVertAngle && distComponent == 1) {
             static constexpr const char* kVertical[] = {"90.00000", "-90.00000", "0.00000"};
             int ref = std::clamp(app_.fileSettings[kVertRef], 0, 2);
-            r.vertical = kVertical[ref];
+            r.Set(RawField::Vertical, kVertical[ref]);
         }
         if (defCode || defDesc || defRodHeight || defBacksight || defForesight) {
             // The previous values come from the nearest earlier record of the right kind,
@@ -87,27 +113,30 @@ void CRawDoc::AppendNewRecord(int type) {
                 if (!fsFrom && IsForesightType(t)) fsFrom = p;
                 if (codeFrom && rodFrom && ipFrom && fsFrom) break;
             }
-            if (defCode && codeFrom) r.code = codeFrom->code;
-            if (defDesc && codeFrom) r.text = codeFrom->text;
-            if (defRodHeight && rodFrom) r.rodHeight = rodFrom->rodHeight;
+            if (defCode && codeFrom) r.Set(RawField::Code, (*codeFrom)[RawField::Code]);
+            if (defDesc && codeFrom) r.Set(RawField::Text, (*codeFrom)[RawField::Text]);
+            if (defRodHeight && rodFrom) r.Set(RawField::RodHeight, (*rodFrom)[RawField::RodHeight]);
             if (IsForesightType(type) && defForesight && fsFrom)
-                r.foresight = NextPointId(fsFrom->foresight, 10);
+                r.Set(RawField::Foresight, NextPointId(fsFrom->Str(RawField::Foresight), 10));
             if (IsInstrumentType(type) && defBacksight && ipFrom)
-                r.backsight = ipFrom->instrumentPoint;
+                r.Set(RawField::Backsight, (*ipFrom)[RawField::InstrumentPoint]);
         }
     }
-    records_.push_back(std::move(record));
+    records_.push_back(Entry{std::move(record)});
     SetModifiedFlag();
 }
 
-std::unique_ptr<Record> CRawDoc::NewRecordFromLine(const std::string& line) const {
+std::unique_ptr<Record> CRawDoc::NewRecordFromLine(std::string_view line) const {
     return std::make_unique<CRawRecord>(line, 0);
 }
 
 std::unique_ptr<Record> CRawDoc::CopyRecord(const Record& record) const { return record.Clone(); }
 
 void CRawDoc::DestroyRecord(int index) {
-    if (index >= 0 && index < RecordCount()) records_[static_cast<size_t>(index)].reset();
+    if (index < 0 || index >= RecordCount()) return;
+    Entry& entry = records_[static_cast<size_t>(index)];
+    entry.record.reset();
+    entry.destroyed = true;
 }
 
 void CRawDoc::RemoveRecords(int first, int count) {
@@ -127,14 +156,20 @@ void CRawDoc::InsertCopies(int index, const std::vector<const Record*>& records)
 
 void CRawDoc::InsertOwned(int index, std::vector<std::unique_ptr<Record>> records) {
     index = std::clamp(index, 0, RecordCount());
-    records_.insert(records_.begin() + index, std::make_move_iterator(records.begin()),
-                    std::make_move_iterator(records.end()));
+    std::vector<Entry> entries;
+    entries.reserve(records.size());
+    for (auto& r : records) entries.push_back(Entry{std::move(r)});
+    records_.insert(records_.begin() + index, std::make_move_iterator(entries.begin()),
+                    std::make_move_iterator(entries.end()));
     SetModifiedFlag();
 }
 
 std::unique_ptr<Record> CRawDoc::ReplaceAt(int index, std::unique_ptr<Record> record) {
     if (index < 0 || index >= RecordCount()) return record;
-    std::swap(records_[static_cast<size_t>(index)], record);
+    Entry& entry = records_[static_cast<size_t>(index)];
+    Materialize(entry);
+    std::swap(entry.record, record);
+    entry.destroyed = false;
     SetModifiedFlag();
     return record;
 }
@@ -165,23 +200,25 @@ int CRawDoc::MaxDescriptionLength() const {
 void CRawDoc::CreateDefaultHeader() {
     const UserDefaults& d = app_.defaults;
     auto header = std::make_unique<CRawRecord>(RawType::kHeader, 0);
-    header->job = d.job;
-    header->operatorName = d.operatorName;
-    header->client = d.client;
-    header->temperature = d.temperature;
-    header->pressure = d.pressure;
-    header->book = d.book;
-    header->page = d.page;
-    header->note = d.note;
-    header->version = "VER 1.0";
-    header->date = d.dateToday ? clock_.Today() : d.date;
+    header->Set(RawField::Job, d.job);
+    header->Set(RawField::OperatorName, d.operatorName);
+    header->Set(RawField::Client, d.client);
+    header->Set(RawField::Temperature, d.temperature);
+    header->Set(RawField::Pressure, d.pressure);
+    header->Set(RawField::Book, d.book);
+    header->Set(RawField::Page, d.page);
+    header->Set(RawField::Note, d.note);
+    header->Set(RawField::Version, "VER 1.0");
+    header->Set(RawField::Date, d.dateToday ? clock_.Today() : d.date);
     header->settings = app_.fileSettings;
     header->descWidth = static_cast<int16_t>(app_.descLength);
-    records_.push_back(std::move(header));
+    records_.push_back(Entry{std::move(header)});
 }
 
 void CRawDoc::DeleteContents() {
     records_.clear();
+    fileBytes_.clear();
+    fileBytes_.shrink_to_fit();
     descTable.clear();
 }
 
@@ -258,21 +295,10 @@ void CRawDoc::Serialize(TextArchive& archive) {
         Store(archive);
 }
 
-namespace {
-
-// A coordinate read from a file keeps at most five decimals of trailing zeros.
-void DropTrailingZeros(std::string& value) {
-    size_t dot = value.find('.');
-    if (dot == std::string::npos) return;
-    while (value.back() == '0' && value.size() - dot - 1 >= 6) value.pop_back();
-}
-
-}  // namespace
-
 void CRawDoc::Load(TextArchive& archive) {
     badHeader_ = false;
-    std::string line;
-    if (!archive.ReadString(line)) line.clear();
+    std::string_view line;
+    if (!archive.ReadLine(line)) line = std::string_view();
     auto header = std::make_unique<CRawRecord>(line, -1);
     if (header->type != RawType::kHeader) {
         badHeader_ = true;
@@ -296,25 +322,36 @@ void CRawDoc::Load(TextArchive& archive) {
     TakeModesFromCurrentSettings();
     const size_t lineGuess = static_cast<size_t>(kRecordFixedWidth + header->descWidth + 2);
     records_.reserve(archive.Buffer().size() / lineGuess + 1);
-    records_.push_back(std::move(header));
+    records_.push_back(Entry{std::move(header)});
 
-    while (archive.ReadString(line)) {
-        auto record = std::make_unique<CRawRecord>(line, 0);
-        switch (record->type) {
+    // Data lines are typed now and parsed when first used (see Materialize); a file too large
+    // for the entries' offsets is parsed at once.
+    const char* base = archive.Buffer().data();
+    const bool lazy = archive.Buffer().size() < UINT32_MAX;
+    while (archive.ReadLine(line)) {
+        switch (DetectLineType(line)) {
             case RawType::kInvalid:
             case RawType::kEndOfFile: continue;
             case RawType::kForesight:
             case RawType::kInstrumentPoint: distComponent = 0; break;
             case RawType::kForesightSlope:
             case RawType::kInstrumentPointSlope: distComponent = 1; break;
-            case RawType::kCoordinateValue:
-                DropTrailingZeros(record->north);
-                DropTrailingZeros(record->east);
-                DropTrailingZeros(record->elevation);
-                break;
             default: break;
         }
-        records_.push_back(std::move(record));
+        Entry entry;
+        if (lazy) {
+            entry.offset = static_cast<uint32_t>(line.data() - base);
+            entry.length = static_cast<uint32_t>(line.size());
+        } else {
+            fileBytes_ = std::string(line);
+            Materialize(entry);
+        }
+        records_.push_back(std::move(entry));
+    }
+    if (lazy) {
+        fileBytes_ = archive.TakeBuffer();
+    } else {
+        fileBytes_.clear();
     }
 }
 
@@ -335,6 +372,9 @@ void CRawDoc::Store(TextArchive& archive) {
         // Bearings and standard errors were written in another form; reading the line back
         // restores their fields.
         if (rewritten) record->ParseLine(true);
+        // The line is in the file now; a copy kept in every record would double the memory
+        // a saved document holds.
+        std::string().swap(record->workingLine);
     }
     archive.WriteString(std::string(static_cast<size_t>(kRecordFixedWidth + std::max(width, 0)),
                                     kEndOfFileChar));

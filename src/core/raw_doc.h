@@ -3,9 +3,11 @@
 // carries the job information and the eight file settings; records 1..n are the data records in
 // file order), the edit switches of the document, and reading and writing the file.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/raw_record.h"
@@ -34,7 +36,7 @@ public:
     // Appends a record of the type with the new-record defaults; marks the document modified.
     virtual void AppendNewRecord(int type);
     // A record made from a file or clipboard line: type detected, parsed and trimmed.
-    [[nodiscard]] virtual std::unique_ptr<Record> NewRecordFromLine(const std::string& line) const;
+    [[nodiscard]] virtual std::unique_ptr<Record> NewRecordFromLine(std::string_view line) const;
     [[nodiscard]] virtual std::unique_ptr<Record> CopyRecord(const Record& record) const;
     // Destroys the record object at index; its list entry stays (empty) until removed.
     virtual void DestroyRecord(int index);
@@ -88,7 +90,23 @@ public:
     bool defCode, defDesc, defRodHeight, defBacksight, defHorzAngle, defForesight, defVertAngle;
 
 protected:
-    std::vector<std::unique_ptr<Record>> records_;
+    // One entry per record. A data line read from a file is kept as a place in the file's bytes
+    // and made into a record object only when something first asks for it: opening a large file
+    // costs little more than reading it, and a view that shows a few rows parses only those.
+    struct Entry {
+        std::unique_ptr<Record> record;
+        uint32_t offset = 0;  // the line in fileBytes_ while record is null
+        uint32_t length = 0;
+        bool destroyed = false;  // DestroyRecord emptied the entry; it is not made again
+    };
+
+    // The record of an entry, made from its line when needed.
+    Record* Materialize(Entry& entry) const;
+
+    // Entries are filled in on first use, also through const accessors.
+    mutable std::vector<Entry> records_;
+    // The bytes of the file last read; data lines not yet made into records live here.
+    std::string fileBytes_;
 
 private:
     void Load(TextArchive& archive);

@@ -28,45 +28,55 @@ std::string QuoteValue(const std::string& value) {
 
 namespace {
 
-using Fields = std::vector<std::pair<const char*, const std::string*>>;
+using F = RawField;
+using Fields = std::vector<std::pair<const char*, RawField>>;
 
-Fields FieldsOf(const CRawRecord& r) {
-    switch (r.type) {
+Fields FieldsOf(int type) {
+    switch (type) {
         case RawType::kForesight:
         case RawType::kForesightSlope:
-            return {{"rod-height", &r.rodHeight}, {"angle", &r.angle}, {"distance", &r.distance},
-                    {"vertical", &r.vertical},    {"foresight", &r.foresight}, {"code", &r.code},
-                    {"text", &r.text}};
+            return {{"rod-height", F::RodHeight}, {"angle", F::Angle},        {"distance", F::Distance},
+                    {"vertical", F::Vertical},    {"foresight", F::Foresight}, {"code", F::Code},
+                    {"text", F::Text}};
         case RawType::kInstrumentPoint:
         case RawType::kInstrumentPointSlope:
-            return {{"instrument-point", &r.instrumentPoint},
-                    {"instrument-height", &r.instrumentHeight},
-                    {"backsight", &r.backsight},
-                    {"rod-height", &r.rodHeight},
-                    {"angle", &r.angle},
-                    {"distance", &r.distance},
-                    {"vertical", &r.vertical},
-                    {"text", &r.text},
-                    {"line-foresight", &r.lineForesight},
-                    {"line-code", &r.lineCode},
-                    {"line-description", &r.lineDescription}};
+            return {{"instrument-point", F::InstrumentPoint},
+                    {"instrument-height", F::InstrumentHeight},
+                    {"backsight", F::Backsight},
+                    {"rod-height", F::RodHeight},
+                    {"angle", F::Angle},
+                    {"distance", F::Distance},
+                    {"vertical", F::Vertical},
+                    {"text", F::Text},
+                    {"line-foresight", F::LineForesight},
+                    {"line-code", F::LineCode},
+                    {"line-description", F::LineDescription}};
         case RawType::kElevation:
-            return {{"point", &r.point}, {"elevation", &r.elevation}, {"code", &r.code}, {"text", &r.text}};
+            return {{"point", F::Point}, {"elevation", F::Elevation}, {"code", F::Code}, {"text", F::Text}};
         case RawType::kCoordinateValue:
-            return {{"point", &r.point}, {"north", &r.north},  {"east", &r.east},
-                    {"elevation", &r.elevation}, {"code", &r.code}, {"text", &r.text}};
+            return {{"point", F::Point},         {"north", F::North}, {"east", F::East},
+                    {"elevation", F::Elevation}, {"code", F::Code},   {"text", F::Text}};
         case RawType::kReferenceBearing:
-            return {{"point", &r.point}, {"to-point", &r.toPoint}, {"bearing", &r.bearing}};
-        case RawType::kScale: return {{"scale", &r.scale}};
+            return {{"point", F::Point}, {"to-point", F::ToPoint}, {"bearing", F::Bearing}};
+        case RawType::kScale: return {{"scale", F::Scale}};
         case RawType::kStandardError: {
             static constexpr const char* kNames[kSeCount] = {"x",  "y",  "z",  "d",  "pe",
                                                              "re", "te", "ie", "az", "ppm"};
             Fields f;
-            for (int i = 0; i < kSeCount; ++i) f.emplace_back(kNames[i], &r.seValues[i]);
-            f.emplace_back("text", &r.text);
+            for (int i = 0; i < kSeCount; ++i) f.emplace_back(kNames[i], SeField(i));
+            f.emplace_back("text", F::Text);
             return f;
         }
-        default: return {{"text", &r.text}};
+        default: return {{"text", F::Text}};
+    }
+}
+
+void AppendFields(std::string& out, const CRawRecord& r, const Fields& fields) {
+    for (const auto& [name, field] : fields) {
+        out += ' ';
+        out += name;
+        out += '=';
+        out += QuoteValue(r.Str(field));
     }
 }
 
@@ -77,14 +87,12 @@ std::string DumpRawDocument(const CRawDoc& doc) {
     const CRawRecord* h = doc.Header();
     if (h) {
         out += "header";
-        const Fields header = {{"job", &h->job},         {"operator", &h->operatorName},
-                               {"date", &h->date},       {"temperature", &h->temperature},
-                               {"pressure", &h->pressure}, {"client", &h->client},
-                               {"book", &h->book},       {"page", &h->page},
-                               {"note", &h->note}};
-        for (const auto& [name, value] : header) out += std::string(" ") + name + "=" + QuoteValue(*value);
+        AppendFields(out, *h,
+                     {{"job", F::Job},     {"operator", F::OperatorName}, {"date", F::Date},
+                      {"temperature", F::Temperature}, {"pressure", F::Pressure}, {"client", F::Client},
+                      {"book", F::Book},   {"page", F::Page},             {"note", F::Note}});
         out += " desclen=" + std::to_string(h->descWidth);
-        out += " version=" + QuoteValue(h->version);
+        out += " version=" + QuoteValue(h->Str(F::Version));
         out += " count=" + std::to_string(h->recordCount);
         out += " settings=";
         for (int32_t s : h->settings) out += std::to_string(s);
@@ -94,7 +102,7 @@ std::string DumpRawDocument(const CRawDoc& doc) {
         const CRawRecord* r = doc.GetRecord(i);
         if (!r) continue;
         out += std::to_string(i) + " " + std::to_string(r->type) + " " + RawCategoryName(r->type);
-        for (const auto& [name, value] : FieldsOf(*r)) out += std::string(" ") + name + "=" + QuoteValue(*value);
+        AppendFields(out, *r, FieldsOf(r->type));
         out += '\n';
     }
     return out;

@@ -1,5 +1,7 @@
 #include "core/raw_record.h"
 
+#include <span>
+
 #include "core/text_util.h"
 
 namespace vk {
@@ -30,14 +32,15 @@ CRawRecordBase::CRawRecordBase(int type_, int width) : type(type_) {
     descWidth = static_cast<int16_t>(width);
 }
 
-CRawRecordBase::CRawRecordBase(const std::string& line, int width)
-    : sourceLine(line), workingLine(line) {
+CRawRecordBase::CRawRecordBase(std::string_view line, int width) {
+    Set(RawField::SourceLine, fields_.Append(line));
+    line = (*this)[RawField::SourceLine];
     if (width == -1) {
         type = RawType::kHeader;
         descWidth = 0;
     } else {
         descWidth = static_cast<int16_t>(width);
-        type = DetectType(0);
+        type = DetectTypeOf(line, 0);
     }
 }
 
@@ -45,88 +48,114 @@ std::unique_ptr<Record> CRawRecordBase::Clone() const {
     return std::make_unique<CRawRecordBase>(*this);
 }
 
-int CRawRecordBase::DetectType(char c) {
-    if (c == 0) c = workingLine.empty() ? '\0' : workingLine[0];
+void CRawRecordBase::TrimField(RawField field) {
+    std::string_view v = (*this)[field];
+    size_t begin = 0, end = v.size();
+    while (begin < end && IsBlank(v[begin])) ++begin;
+    while (end > begin && IsBlank(v[end - 1])) --end;
+    if (begin != 0 || end != v.size()) fields_.Keep(static_cast<size_t>(field), begin, end - begin);
+}
+
+int CRawRecordBase::DetectType(char c) { return DetectTypeOf(workingLine, c); }
+
+int DetectLineType(std::string_view line) {
+    const char c = line.empty() ? '\0' : line[0];
     switch (c) {
         case kEndOfFileChar: return RawType::kEndOfFile;
         case '1':
         case '2': {
-            instrumentPoint = Mid(workingLine, 1, 10);
-            bool blank = Trimmed(instrumentPoint).empty();
+            bool blank = true;
+            for (char ch : line.substr(1, 10)) blank = blank && IsBlank(ch);
             if (c == '1') return blank ? RawType::kForesightSlope : RawType::kInstrumentPointSlope;
             return blank ? RawType::kForesight : RawType::kInstrumentPoint;
         }
         case '4': return RawType::kBadRecord;
         case '6': {
-            std::string_view rest = std::string_view(workingLine).substr(1);
-            auto starts = [&](std::string_view prefix) { return rest.starts_with(prefix); };
-            if (starts("DR ")) return RawType::kReferenceBearing;
-            if (starts("S ")) return RawType::kScale;
-            if (starts("C ")) return RawType::kCoordinateValue;
-            if (starts("E ")) return RawType::kElevation;
-            if (starts("LT ")) return RawType::kLoopTraverse;
-            if (starts("OT ")) return RawType::kOpenTraverse;
-            if (starts("CT ")) return RawType::kClosedTraverse;
-            if (starts("ET ")) return RawType::kEndOfTraverse;
-            if (starts("FT")) return RawType::kForesightTie;
+            std::string_view rest = line.substr(1);
+            if (rest.starts_with("DR ")) return RawType::kReferenceBearing;
+            if (rest.starts_with("S ")) return RawType::kScale;
+            if (rest.starts_with("C ")) return RawType::kCoordinateValue;
+            if (rest.starts_with("E ")) return RawType::kElevation;
+            if (rest.starts_with("LT ")) return RawType::kLoopTraverse;
+            if (rest.starts_with("OT ")) return RawType::kOpenTraverse;
+            if (rest.starts_with("CT ")) return RawType::kClosedTraverse;
+            if (rest.starts_with("ET ")) return RawType::kEndOfTraverse;
+            if (rest.starts_with("FT")) return RawType::kForesightTie;
             return RawType::kComment;
         }
         default: return RawType::kInvalid;
     }
 }
 
-void CRawRecordBase::TrimFields() {
+int CRawRecordBase::DetectTypeOf(std::string_view line, char c) {
+    if (c == 0) c = line.empty() ? '\0' : line[0];
+    // The type depends on the first character and, for observations and comments, on what the
+    // line holds after it.
+    std::string probe(1, c);
+    if (!line.empty()) probe.append(line.substr(1, 10));
+    const int type = DetectLineType(probe);
+    if (c == '1' || c == '2') Set(RawField::InstrumentPoint, line.substr(std::min<size_t>(1, line.size()), 10));
+    return type;
+}
+
+namespace {
+
+using F = RawField;
+
+constexpr RawField kForesightTrim[] = {F::RodHeight, F::Angle, F::Distance, F::Vertical,
+                                       F::Foresight, F::Code,  F::Text};
+constexpr RawField kInstrumentTrim[] = {F::InstrumentPoint, F::InstrumentHeight, F::Backsight, F::RodHeight,
+                                        F::Angle,           F::Distance,         F::Vertical,  F::Text};
+constexpr RawField kElevationTrim[] = {F::Text, F::Elevation, F::Point, F::Code};
+constexpr RawField kCoordinateTrim[] = {F::Text, F::Elevation, F::Point, F::North, F::East, F::Code};
+constexpr RawField kBearingTrim[] = {F::Bearing, F::Point};
+constexpr RawField kScaleTrim[] = {F::Scale};
+constexpr RawField kHeaderTrim[] = {F::Job,    F::OperatorName, F::Date, F::Temperature, F::Pressure,
+                                    F::Client, F::Book,         F::Page, F::Note,        F::Version};
+constexpr RawField kTextTrim[] = {F::Text};
+
+// The fields each type trims, in the order they are trimmed.
+std::span<const RawField> TrimmedFields(int type) {
     switch (type) {
         case RawType::kForesight:
-        case RawType::kForesightSlope:
-            for (std::string* f : {&rodHeight, &angle, &distance, &vertical, &foresight, &code, &text})
-                Trim(*f);
-            break;
+        case RawType::kForesightSlope: return kForesightTrim;
         case RawType::kInstrumentPoint:
-        case RawType::kInstrumentPointSlope:
-            for (std::string* f : {&instrumentPoint, &instrumentHeight, &backsight, &rodHeight, &angle,
-                                   &distance, &vertical, &text})
-                Trim(*f);
-            break;
-        case RawType::kElevation:
-            for (std::string* f : {&text, &elevation, &point, &code}) Trim(*f);
-            break;
-        case RawType::kCoordinateValue:
-            for (std::string* f : {&text, &elevation, &point, &north, &east, &code}) Trim(*f);
-            break;
-        case RawType::kReferenceBearing:
-            Trim(bearing);
-            Trim(point);
-            break;
-        case RawType::kScale: Trim(scale); break;
-        case RawType::kHeader:
-            for (std::string* f : {&job, &operatorName, &date, &temperature, &pressure, &client, &book,
-                                   &page, &note, &version})
-                Trim(*f);
-            break;
-        default: Trim(text); break;
+        case RawType::kInstrumentPointSlope: return kInstrumentTrim;
+        case RawType::kElevation: return kElevationTrim;
+        case RawType::kCoordinateValue: return kCoordinateTrim;
+        case RawType::kReferenceBearing: return kBearingTrim;
+        case RawType::kScale: return kScaleTrim;
+        case RawType::kHeader: return kHeaderTrim;
+        default: return kTextTrim;
     }
 }
 
+}  // namespace
+
+void CRawRecordBase::TrimFields() {
+    for (RawField f : TrimmedFields(type)) TrimField(f);
+}
+
 int CRawRecordBase::DescriptionLength(int* column) const {
+    const int textLength = static_cast<int>((*this)[RawField::Text].size());
     int length = 0;
     int col = 0;
     switch (type) {
         case RawType::kForesight:
         case RawType::kForesightSlope:
-            length = static_cast<int>(text.size());
+            length = textLength;
             col = 10;
             break;
         case RawType::kLoopTraverse:
         case RawType::kClosedTraverse:
         case RawType::kOpenTraverse:
         case RawType::kEndOfTraverse:
-            length = static_cast<int>(text.size()) - 83;
+            length = textLength - 83;
             col = 1;
             break;
         case RawType::kComment:
             // A comment's text is shown in the first column of its row.
-            length = static_cast<int>(text.size()) - 86;
+            length = textLength - 86;
             col = 1;
             break;
         default: return 0;
@@ -135,20 +164,20 @@ int CRawRecordBase::DescriptionLength(int* column) const {
     return length;
 }
 
-CRawRecord::CRawRecord(const std::string& line, int width) : CRawRecordBase(line, width) {
-    ParseLine(true);
+CRawRecord::CRawRecord(std::string_view line, int width) : CRawRecordBase(line, width) {
+    ParseText((*this)[RawField::SourceLine], true);
 }
 
 std::unique_ptr<Record> CRawRecord::Clone() const { return std::make_unique<CRawRecord>(*this); }
 
 void CRawRecord::TrimFields() {
     if (type == RawType::kStandardError) {
-        for (std::string& v : seValues) Trim(v);
-        Trim(text);
+        for (int i = 0; i < kSeCount; ++i) TrimField(SeField(i));
+        TrimField(RawField::Text);
         return;
     }
     CRawRecordBase::TrimFields();
-    if (type == RawType::kReferenceBearing) Trim(toPoint);
+    if (type == RawType::kReferenceBearing) TrimField(RawField::ToPoint);
 }
 
 }  // namespace vk

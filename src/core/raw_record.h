@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/field_texts.h"
+#include "core/raw_fields.h"
 #include "core/raw_types.h"
 #include "core/record.h"
 #include "platform/file_settings.h"
@@ -22,14 +25,21 @@ inline constexpr int kHeaderLineLength = 498;
 // The character that fills the end-of-file run.
 inline constexpr char kEndOfFileChar = 26;
 
+// The type of record a file line holds, from its first characters: 1 or 2 for a foresight, 2
+// or 12 for an instrument point (by whether columns 1-10 are blank), the "6" prefixes, 15 for
+// "4", 17 for the end-of-file character, 0 for anything else. A comment may still turn out to
+// be a standard error when its text is read.
+[[nodiscard]] int DetectLineType(std::string_view line);
+
 class CRawRecordBase : public Record {
 public:
     CRawRecordBase() = default;
     // A record of the type with all texts empty.
     CRawRecordBase(int type, int width);
     // A record from a line: width -1 makes a header, any other width is stored and the type is
-    // detected from the line's first character. The line is not parsed here.
-    CRawRecordBase(const std::string& line, int width);
+    // detected from the line's first character. The line is kept as the source line; it is not
+    // parsed here.
+    CRawRecordBase(std::string_view line, int width);
 
     [[nodiscard]] std::unique_ptr<Record> Clone() const override;
 
@@ -57,52 +67,56 @@ public:
     // reported is always the column where the offending field is shown.
     [[nodiscard]] virtual int IsValid(bool trimFirst, int coordOrder = 0);
 
-    // Source and working lines.
-    std::string sourceLine;   // the line as read or pasted; never changed
-    std::string workingLine;  // the line being parsed, or the line last formatted
-    int32_t type = RawType::kInvalid;
+    // The text of a field; empty for fields the type does not use.
+    [[nodiscard]] std::string_view operator[](RawField field) const {
+        return fields_.Get(static_cast<size_t>(field));
+    }
+    // The text of a field as a string of its own.
+    [[nodiscard]] std::string Str(RawField field) const { return std::string((*this)[field]); }
+    void Set(RawField field, std::string_view text) { fields_.Set(static_cast<size_t>(field), text); }
+    // Removes leading and trailing blanks of one field.
+    void TrimField(RawField field);
 
-    // Header only.
-    std::string job, operatorName, date, temperature, pressure, client, book, page, note;
+    int32_t type = RawType::kInvalid;
     int16_t descWidth = 0;  // header: the file's description length; others: last width used
-    std::string version;
-    int32_t recordCount = 0;
+    int32_t recordCount = 0;  // header: number of data records, set when saving
     // Header: the eight file settings. New observations also carry the document's
     // traverse-angle mode in slot 2 and new reference bearings its direction mode in slot 1.
     FileSettings settings{};
 
-    // Observations.
-    std::string instrumentPoint, instrumentHeight, backsight, rodHeight, angle, distance,
-        vertical, foresight;
-    // Foresight, Elevation, Coordinate Value.
-    std::string code;
-    // Description, comment or marker text; an Instrument Point's combined text.
-    std::string text;
-    // Instrument Point: its line's foresight, code and description columns, carried unchanged.
-    std::string lineForesight, lineCode, lineDescription;
-    std::string bearing;    // Reference Bearing
-    std::string point;      // Elevation, Coordinate Value; Reference Bearing's From Point
-    std::string scale;      // Scale
-    std::string elevation;  // Elevation, Coordinate Value (may be empty)
-    std::string north, east;
+    // The line last produced by FormatLine, or set for ParseLine to read. (A record made from a
+    // line is parsed from its source line.)
+    std::string workingLine;
 
 protected:
     // Builds the line of the record's current type from its fields.
     [[nodiscard]] std::string BuildLine() const;
+    // DetectType on a given line.
+    int DetectTypeOf(std::string_view line, char c);
+    // Fills the fields of the record's type from line, then trims them when asked.
+    void ParseFields(std::string_view line, bool trim);
+    // Narrows a field to count characters of its text from `from` on.
+    void KeepField(RawField field, size_t from, size_t count) {
+        fields_.Keep(static_cast<size_t>(field), from, count);
+    }
+
+private:
+    // Room inside the record for the line of a typical record and a few edits; longer texts
+    // move to the heap.
+    static constexpr size_t kInlineText = 120;
+    FieldTexts<kRawFieldCount, kInlineText> fields_;
 };
 
-// Standard error values, in the order they are stored and shown.
-enum SeIndex : int { kSeX, kSeY, kSeZ, kSeD, kSePE, kSeRE, kSeTE, kSeIE, kSeAZ, kSePPM, kSeCount };
-
-// The record class every raw data document holds: adds the fields of Reference Bearings and
-// Standard Errors, which are written in another type's form (a bearing's points joined by "-",
-// a standard error as a comment "SE ...") and restored by parsing the written line again.
+// The record class every raw data document holds: adds the checks and line forms of Reference
+// Bearings and Standard Errors, which are written in another type's form (a bearing's points
+// joined by "-", a standard error as a comment "SE ...") and restored by parsing the written
+// line again.
 class CRawRecord : public CRawRecordBase {
 public:
     CRawRecord() = default;
     CRawRecord(int type, int width) : CRawRecordBase(type, width) {}
     // Detects the type and parses the line, trimming its fields.
-    CRawRecord(const std::string& line, int width);
+    CRawRecord(std::string_view line, int width);
 
     [[nodiscard]] std::unique_ptr<Record> Clone() const override;
 
@@ -116,10 +130,8 @@ public:
     // that is not empty; "SE " when none is.
     [[nodiscard]] std::string StandardErrorText() const;
 
-    std::string toPoint;                       // Reference Bearing
-    std::array<std::string, kSeCount> seValues;  // Standard Error: X, Y, Z, D, PE, RE, TE, IE, AZ, PPM
-
 private:
+    void ParseText(std::string_view line, bool trim);
     void ParseStandardError();
 };
 

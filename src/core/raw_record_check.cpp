@@ -14,21 +14,24 @@ namespace {
 // A field as the grid shows it: its column and its text.
 struct ShownField {
     int column;
-    const std::string* value;
+    RawField field;
 };
 
 // Cell entry stores a value that failed its check between asterisks; a lone "*" counts as
 // marked unless the type allows it as a value (minLength 2).
-[[nodiscard]] bool IsMarked(const std::string& value, size_t minLength) {
+[[nodiscard]] bool IsMarked(std::string_view value, size_t minLength) {
     return value.size() >= minLength && value.front() == '*' && value.back() == '*';
 }
 
 // The column of the first marked field, in the order given; 0 when none is marked.
-[[nodiscard]] int FirstMarked(std::initializer_list<ShownField> fields, size_t minLength = 1) {
+[[nodiscard]] int FirstMarked(const CRawRecordBase& r, std::initializer_list<ShownField> fields,
+                              size_t minLength = 1) {
     for (const ShownField& f : fields)
-        if (IsMarked(*f.value, minLength)) return f.column;
+        if (IsMarked(r[f.field], minLength)) return f.column;
     return 0;
 }
+
+using F = RawField;
 
 }  // namespace
 
@@ -37,62 +40,62 @@ int CRawRecordBase::IsValid(bool trimFirst, int coordOrder) {
     switch (type) {
         case RawType::kForesight:
         case RawType::kForesightSlope: {
-            if (int c = FirstMarked({{4, &rodHeight},
-                                     {5, &angle},
-                                     {6, &distance},
-                                     {7, &vertical},
-                                     {8, &foresight}}))
+            if (int c = FirstMarked(*this, {{4, F::RodHeight},
+                                     {5, F::Angle},
+                                     {6, F::Distance},
+                                     {7, F::Vertical},
+                                     {8, F::Foresight}}))
                 return c;
-            if (foresight.empty()) return 8;
-            if (!angle.empty()) return 0;
-            if (!vertical.empty()) return 5;
+            if ((*this)[F::Foresight].empty()) return 8;
+            if (!(*this)[F::Angle].empty()) return 0;
+            if (!(*this)[F::Vertical].empty()) return 5;
             // Without an angle a shot still counts when it has the distance its form needs:
             // a horizontal distance alone, or (slope form) nothing at all.
-            if (distance.empty()) return type == RawType::kForesight ? 6 : 0;
+            if ((*this)[F::Distance].empty()) return type == RawType::kForesight ? 6 : 0;
             return type == RawType::kForesight ? 0 : 7;
         }
         case RawType::kInstrumentPoint:
         case RawType::kInstrumentPointSlope:
-            if (int c = FirstMarked({{1, &instrumentPoint},
-                                     {2, &instrumentHeight},
-                                     {3, &backsight},
-                                     {4, &rodHeight},
-                                     {5, &angle},
-                                     {6, &distance},
-                                     {7, &vertical}}))
+            if (int c = FirstMarked(*this, {{1, F::InstrumentPoint},
+                                     {2, F::InstrumentHeight},
+                                     {3, F::Backsight},
+                                     {4, F::RodHeight},
+                                     {5, F::Angle},
+                                     {6, F::Distance},
+                                     {7, F::Vertical}}))
                 return c;
-            if (instrumentPoint.empty()) return 1;
-            if (backsight.empty()) return 3;
-            if (angle.empty()) return 5;
+            if ((*this)[F::InstrumentPoint].empty()) return 1;
+            if ((*this)[F::Backsight].empty()) return 3;
+            if ((*this)[F::Angle].empty()) return 5;
             return 0;
         case RawType::kElevation:
-            if (int c = FirstMarked({{1, &point}, {2, &elevation}})) return c;
-            if (point.empty()) return 1;
-            if (elevation.empty()) return 2;
+            if (int c = FirstMarked(*this, {{1, F::Point}, {2, F::Elevation}})) return c;
+            if ((*this)[F::Point].empty()) return 1;
+            if ((*this)[F::Elevation].empty()) return 2;
             return 0;
         case RawType::kCoordinateValue: {
             // Files store north first; the grid shows it first only in North-East order.
-            const std::string& shownFirst = coordOrder == 1 ? east : north;
-            const std::string& shownSecond = coordOrder == 1 ? north : east;
-            if (int c = FirstMarked(
-                    {{1, &point}, {2, &shownFirst}, {3, &shownSecond}, {4, &elevation}}))
+            const RawField shownFirst = coordOrder == 1 ? F::East : F::North;
+            const RawField shownSecond = coordOrder == 1 ? F::North : F::East;
+            if (int c = FirstMarked(*this,
+                    {{1, F::Point}, {2, shownFirst}, {3, shownSecond}, {4, F::Elevation}}))
                 return c;
-            if (point.empty()) return 1;
-            if (shownFirst.empty()) return 2;
-            if (shownSecond.empty()) return 3;
+            if ((*this)[F::Point].empty()) return 1;
+            if ((*this)[shownFirst].empty()) return 2;
+            if ((*this)[shownSecond].empty()) return 3;
             return 0;
         }
         case RawType::kReferenceBearing:
             // The plain record keeps both points in its From Point; CRawRecord splits them.
-            if (int c = FirstMarked({{1, &point}, {3, &bearing}})) return c;
-            if (point.empty()) return 1;
-            if (bearing.empty()) return 3;
+            if (int c = FirstMarked(*this, {{1, F::Point}, {3, F::Bearing}})) return c;
+            if ((*this)[F::Point].empty()) return 1;
+            if ((*this)[F::Bearing].empty()) return 3;
             return 0;
         case RawType::kScale:
-            if (IsMarked(scale, 1)) return 1;
-            return scale.empty() ? 1 : 0;
+            if (IsMarked((*this)[F::Scale], 1)) return 1;
+            return (*this)[F::Scale].empty() ? 1 : 0;
         case RawType::kHeader:
-            return job.empty() ? 1 : 0;
+            return (*this)[F::Job].empty() ? 1 : 0;
         default:
             return 0;
     }
@@ -101,29 +104,29 @@ int CRawRecordBase::IsValid(bool trimFirst, int coordOrder) {
 int CRawRecord::IsValid(bool trimFirst, int coordOrder) {
     if (type == RawType::kStandardError) {
         if (trimFirst)
-            for (std::string& v : seValues) Trim(v);
+            for (int i = 0; i < kSeCount; ++i) TrimField(SeField(i));
         // Y and X share columns 1 and 2 in the file's coordinate order; a lone "*" is a value.
         const bool eastFirst = coordOrder == 1;
-        const std::string& first = seValues[eastFirst ? kSeX : kSeY];
-        const std::string& second = seValues[eastFirst ? kSeY : kSeX];
-        return FirstMarked({{1, &first},
-                            {2, &second},
-                            {3, &seValues[kSeZ]},
-                            {4, &seValues[kSeD]},
-                            {5, &seValues[kSePE]},
-                            {6, &seValues[kSeRE]},
-                            {7, &seValues[kSeTE]},
-                            {8, &seValues[kSeIE]},
-                            {9, &seValues[kSeAZ]},
-                            {10, &seValues[kSePPM]}},
+        const RawField first = eastFirst ? F::SeX : F::SeY;
+        const RawField second = eastFirst ? F::SeY : F::SeX;
+        return FirstMarked(*this, {{1, first},
+                            {2, second},
+                            {3, F::SeZ},
+                            {4, F::SeD},
+                            {5, F::SePE},
+                            {6, F::SeRE},
+                            {7, F::SeTE},
+                            {8, F::SeIE},
+                            {9, F::SeAZ},
+                            {10, F::SePPM}},
                            2);
     }
     if (type == RawType::kReferenceBearing) {
         if (trimFirst) TrimFields();
-        if (int c = FirstMarked({{1, &point}, {2, &toPoint}, {3, &bearing}})) return c;
-        if (point.empty()) return 1;
-        if (toPoint.empty()) return 2;
-        if (bearing.empty()) return 3;
+        if (int c = FirstMarked(*this, {{1, F::Point}, {2, F::ToPoint}, {3, F::Bearing}})) return c;
+        if ((*this)[F::Point].empty()) return 1;
+        if ((*this)[F::ToPoint].empty()) return 2;
+        if ((*this)[F::Bearing].empty()) return 3;
         return 0;
     }
     return CRawRecordBase::IsValid(trimFirst, coordOrder);

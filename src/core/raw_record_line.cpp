@@ -11,9 +11,15 @@ namespace vk {
 
 namespace {
 
+using F = RawField;
+
 // Widths of the header line's text fields, in line order.
 constexpr size_t kJobW = 15, kClientW = 25, kOperatorW = 20, kDateW = 8, kTempW = 6, kPressW = 7,
                  kBookW = 10, kPageW = 10, kNoteW = 80, kVersionW = 10;
+
+void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (std::string_view p : parts) out.append(p);
+}
 
 // Appends a number as at least `width` digits with leading zeros, kept within its field.
 void AppendPaddedNumber(std::string& out, long value, size_t width) {
@@ -22,57 +28,64 @@ void AppendPaddedNumber(std::string& out, long value, size_t width) {
     AppendLeft(out, std::string_view(digits, n > 0 ? static_cast<size_t>(n) : 0), width);
 }
 
-void Append(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (std::string_view p : parts) out.append(p);
-}
-
-// The code-and-text tail of an Elevation or Coordinate Value line.
-std::string CodeText(const std::string& code, const std::string& text) {
-    std::string out;
-    if (code.empty() && text.empty()) return out;
+// The code-and-text tail of an Elevation or Coordinate Value line: "'code,text", "'text" or
+// "'code", empty when both are.
+void AppendCodeText(std::string& out, std::string_view code, std::string_view text) {
+    if (code.empty() && text.empty()) return;
     out += '\'';
     if (code.empty() || text.empty()) {
-        out += code.empty() ? text : code;
+        out.append(code.empty() ? text : code);
     } else {
         Append(out, {code, ",", text});
     }
-    return out;
 }
 
-// Cuts the code and text off an Elevation or Coordinate Value line; returns the numbers part.
-std::string SplitCodeText(const std::string& line, std::string& code, std::string& text) {
-    std::string s = Mid(line, 3);
-    TrimLeft(s);
-    std::string numbers = SplitOff(s, '\'');
-    code = SplitOff(s, ',');
-    text = std::move(s);
-    if (text.empty()) {
-        text = std::move(code);
-        code.clear();
-    }
-    return numbers;
+// Cuts a token off the front of s at the first delimiter (see SplitOff), for views.
+std::string_view SplitView(std::string_view& s, char delimiter) {
+    size_t p = s.find(delimiter);
+    std::string_view token = s.substr(0, p);
+    s = p == std::string_view::npos ? std::string_view() : s.substr(p + 1);
+    return token;
+}
+
+std::string_view MidView(std::string_view line, size_t first, size_t count = std::string_view::npos) {
+    return first >= line.size() ? std::string_view() : line.substr(first, count);
+}
+
+std::string_view LeftTrimmedView(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && IsBlank(s[i])) ++i;
+    return s.substr(i);
+}
+
+std::string_view TrimmedView(std::string_view s) {
+    s = LeftTrimmedView(s);
+    size_t end = s.size();
+    while (end > 0 && IsBlank(s[end - 1])) --end;
+    return s.substr(0, end);
 }
 
 }  // namespace
 
 std::string CRawRecordBase::BuildLine() const {
+    const auto& r = *this;
     const size_t d = descWidth > 0 ? static_cast<size_t>(descWidth) : 0;
     std::string line;
-    line.reserve(kHeaderLineLength > kRecordFixedWidth + d ? kHeaderLineLength : kRecordFixedWidth + d);
+    line.reserve(std::max(static_cast<size_t>(kHeaderLineLength), kRecordFixedWidth + d));
     switch (type) {
         case RawType::kHeader: {
-            AppendLeft(line, job, kJobW), line += ' ';
-            AppendLeft(line, client, kClientW), line += ' ';
-            AppendLeft(line, operatorName, kOperatorW), line += ' ';
-            AppendLeft(line, date, kDateW), line += ' ';
-            AppendLeft(line, temperature, kTempW), line += ' ';
-            AppendLeft(line, pressure, kPressW), line += ' ';
-            AppendLeft(line, book, kBookW), line += ' ';
-            AppendLeft(line, page, kPageW), line += ' ';
-            AppendLeft(line, note, kNoteW), line += ' ';
+            AppendLeft(line, r[F::Job], kJobW), line += ' ';
+            AppendLeft(line, r[F::Client], kClientW), line += ' ';
+            AppendLeft(line, r[F::OperatorName], kOperatorW), line += ' ';
+            AppendLeft(line, r[F::Date], kDateW), line += ' ';
+            AppendLeft(line, r[F::Temperature], kTempW), line += ' ';
+            AppendLeft(line, r[F::Pressure], kPressW), line += ' ';
+            AppendLeft(line, r[F::Book], kBookW), line += ' ';
+            AppendLeft(line, r[F::Page], kPageW), line += ' ';
+            AppendLeft(line, r[F::Note], kNoteW), line += ' ';
             AppendPaddedNumber(line, descWidth, 3), line += ' ';
             AppendPaddedNumber(line, kRecordFixedWidth + descWidth + 2, 3), line += ' ';
-            AppendLeft(line, version, kVersionW), line += ' ';
+            AppendLeft(line, r[F::Version], kVersionW), line += ' ';
             AppendPaddedNumber(line, recordCount, 10);
             for (int32_t s : settings) line += static_cast<char>('0' + s);
             FitToWidth(line, kHeaderLineLength);
@@ -81,46 +94,48 @@ std::string CRawRecordBase::BuildLine() const {
         case RawType::kInstrumentPoint:
         case RawType::kInstrumentPointSlope:
             line += type == RawType::kInstrumentPoint ? '2' : '1';
-            AppendRight(line, instrumentPoint, 10), line += ' ';
-            AppendRight(line, instrumentHeight, 8), line += ' ';
-            AppendRight(line, backsight, 10), line += ' ';
-            AppendRight(line, rodHeight, 8), line += ' ';
-            AppendRight(line, angle, 10), line += ' ';
-            AppendRight(line, distance, 9), line += ' ';
-            AppendRight(line, vertical, 9), line += ' ';
-            AppendLeft(line, lineForesight, 10), line += ' ';
-            AppendLeft(line, lineCode, 4);
-            AppendLeft(line, lineDescription, d);
+            AppendRight(line, r[F::InstrumentPoint], 10), line += ' ';
+            AppendRight(line, r[F::InstrumentHeight], 8), line += ' ';
+            AppendRight(line, r[F::Backsight], 10), line += ' ';
+            AppendRight(line, r[F::RodHeight], 8), line += ' ';
+            AppendRight(line, r[F::Angle], 10), line += ' ';
+            AppendRight(line, r[F::Distance], 9), line += ' ';
+            AppendRight(line, r[F::Vertical], 9), line += ' ';
+            AppendLeft(line, r[F::LineForesight], 10), line += ' ';
+            AppendLeft(line, r[F::LineCode], 4);
+            AppendLeft(line, r[F::LineDescription], d);
             return line;
         case RawType::kForesight:
         case RawType::kForesightSlope:
             line += type == RawType::kForesight ? '2' : '1';
             line.append(31, ' ');
-            AppendRight(line, rodHeight, 8), line += ' ';
-            AppendRight(line, angle, 10), line += ' ';
-            AppendRight(line, distance, 9), line += ' ';
-            AppendRight(line, vertical, 9), line += ' ';
-            AppendRight(line, foresight, 10), line += ' ';
-            AppendLeft(line, code, 4);
-            AppendLeft(line, text, d);
+            AppendRight(line, r[F::RodHeight], 8), line += ' ';
+            AppendRight(line, r[F::Angle], 10), line += ' ';
+            AppendRight(line, r[F::Distance], 9), line += ' ';
+            AppendRight(line, r[F::Vertical], 9), line += ' ';
+            AppendRight(line, r[F::Foresight], 10), line += ' ';
+            AppendLeft(line, r[F::Code], 4);
+            AppendLeft(line, r[F::Text], d);
             return line;
         case RawType::kElevation:
-            Append(line, {"6E ", point, " ", elevation, " ", CodeText(code, text)});
+            Append(line, {"6E ", r[F::Point], " ", r[F::Elevation], " "});
+            AppendCodeText(line, r[F::Code], r[F::Text]);
             break;
         case RawType::kCoordinateValue:
-            Append(line, {"6C ", point, " ", north, " ", east});
-            if (!elevation.empty()) Append(line, {" ", elevation});
-            Append(line, {" ", CodeText(code, text)});
+            Append(line, {"6C ", r[F::Point], " ", r[F::North], " ", r[F::East]});
+            if (!r[F::Elevation].empty()) Append(line, {" ", r[F::Elevation]});
+            line += ' ';
+            AppendCodeText(line, r[F::Code], r[F::Text]);
             break;
-        case RawType::kLoopTraverse: Append(line, {"6LT ", text}); break;
-        case RawType::kClosedTraverse: Append(line, {"6CT ", text}); break;
-        case RawType::kOpenTraverse: Append(line, {"6OT ", text}); break;
-        case RawType::kEndOfTraverse: Append(line, {"6ET ", text}); break;
-        case RawType::kReferenceBearing: Append(line, {"6DR ", point, " ", bearing}); break;
-        case RawType::kScale: Append(line, {"6S ", scale}); break;
-        case RawType::kForesightTie: Append(line, {"6FT ", text}); break;
-        case RawType::kComment: Append(line, {"6", text}); break;
-        case RawType::kBadRecord: Append(line, {"4", text}); break;
+        case RawType::kLoopTraverse: Append(line, {"6LT ", r[F::Text]}); break;
+        case RawType::kClosedTraverse: Append(line, {"6CT ", r[F::Text]}); break;
+        case RawType::kOpenTraverse: Append(line, {"6OT ", r[F::Text]}); break;
+        case RawType::kEndOfTraverse: Append(line, {"6ET ", r[F::Text]}); break;
+        case RawType::kReferenceBearing: Append(line, {"6DR ", r[F::Point], " ", r[F::Bearing]}); break;
+        case RawType::kScale: Append(line, {"6S ", r[F::Scale]}); break;
+        case RawType::kForesightTie: Append(line, {"6FT ", r[F::Text]}); break;
+        case RawType::kComment: Append(line, {"6", r[F::Text]}); break;
+        case RawType::kBadRecord: Append(line, {"4", r[F::Text]}); break;
         default: line = workingLine; break;
     }
     FitToWidth(line, kRecordFixedWidth + d);
@@ -134,81 +149,92 @@ const std::string& CRawRecordBase::FormatLine(bool trim, int width) {
     return workingLine;
 }
 
-void CRawRecordBase::ParseLine(bool trim) {
-    const std::string& w = workingLine;
+void CRawRecordBase::ParseLine(bool trim) { ParseFields(workingLine, trim); }
+
+void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
     switch (type) {
         case RawType::kHeader:
             if (w.size() < static_cast<size_t>(kHeaderLineLength)) {
                 // Too short to be a header: it is read as whatever its first character says.
-                type = DetectType(0);
-                ParseLine(trim);
+                type = DetectTypeOf(w, 0);
+                ParseFields(w, trim);
                 return;
             }
-            job = Mid(w, 0, 15);
-            client = Mid(w, 16, 25);
-            operatorName = Mid(w, 42, 20);
-            date = Mid(w, 63, 8);
-            temperature = Mid(w, 72, 6);
-            pressure = Mid(w, 79, 7);
-            book = Mid(w, 87, 10);
-            page = Mid(w, 98, 10);
-            note = Mid(w, 109, 80);
-            descWidth = static_cast<int16_t>(DecimalValue(Mid(w, 190, 3)));
-            version = Mid(w, 198, 10);
-            recordCount = DecimalValue(Mid(w, 209, 10));
+            Set(F::Job, MidView(w, 0, 15));
+            Set(F::OperatorName, MidView(w, 42, 20));
+            Set(F::Date, MidView(w, 63, 8));
+            Set(F::Temperature, MidView(w, 72, 6));
+            Set(F::Pressure, MidView(w, 79, 7));
+            Set(F::Client, MidView(w, 16, 25));
+            Set(F::Book, MidView(w, 87, 10));
+            Set(F::Page, MidView(w, 98, 10));
+            Set(F::Note, MidView(w, 109, 80));
+            Set(F::Version, MidView(w, 198, 10));
+            descWidth = static_cast<int16_t>(DecimalValue(MidView(w, 190, 3)));
+            recordCount = DecimalValue(MidView(w, 209, 10));
             for (int i = 0; i < kFileSettingCount; ++i)
                 settings[i] = static_cast<unsigned char>(w[219 + i]) - '0';
             break;
         case RawType::kInstrumentPoint:
-        case RawType::kInstrumentPointSlope:
-            instrumentHeight = Mid(w, 12, 8);
-            backsight = Mid(w, 21, 10);
-            rodHeight = Mid(w, 32, 8);
-            angle = Mid(w, 41, 10);
-            distance = Mid(w, 52, 9);
-            vertical = Mid(w, 62, 9);
-            lineForesight = Mid(w, 72, 10);
-            lineCode = Mid(w, 83, 4);
-            lineDescription = Mid(w, 87);
-            text = Trimmed(lineForesight) + Trimmed(lineCode) + lineDescription;
+        case RawType::kInstrumentPointSlope: {
+            Set(F::InstrumentHeight, MidView(w, 12, 8));
+            Set(F::Backsight, MidView(w, 21, 10));
+            Set(F::RodHeight, MidView(w, 32, 8));
+            Set(F::Angle, MidView(w, 41, 10));
+            Set(F::Distance, MidView(w, 52, 9));
+            Set(F::Vertical, MidView(w, 62, 9));
+            std::string_view lineForesight = MidView(w, 72, 10);
+            std::string_view lineCode = MidView(w, 83, 4);
+            std::string_view lineDescription = MidView(w, 87);
+            Set(F::LineForesight, lineForesight);
+            Set(F::LineCode, lineCode);
+            Set(F::LineDescription, lineDescription);
+            // The combined text: the foresight and code columns trimmed, then the description.
+            // It is stored last: storing a new text may move the record's texts, and with them
+            // the line being parsed.
+            std::string combined(TrimmedView(lineForesight));
+            Append(combined, {TrimmedView(lineCode), lineDescription});
+            Set(F::Text, combined);
             break;
+        }
         case RawType::kForesight:
         case RawType::kForesightSlope:
-            instrumentPoint.clear();
-            rodHeight = Mid(w, 32, 8);
-            angle = Mid(w, 41, 10);
-            distance = Mid(w, 52, 9);
-            vertical = Mid(w, 62, 9);
-            foresight = Mid(w, 72, 10);
-            code = Mid(w, 83, 4);
-            text = Mid(w, 87);
+            Set(F::InstrumentPoint, "");
+            Set(F::RodHeight, MidView(w, 32, 8));
+            Set(F::Angle, MidView(w, 41, 10));
+            Set(F::Distance, MidView(w, 52, 9));
+            Set(F::Vertical, MidView(w, 62, 9));
+            Set(F::Foresight, MidView(w, 72, 10));
+            Set(F::Code, MidView(w, 83, 4));
+            Set(F::Text, MidView(w, 87));
             break;
-        case RawType::kElevation: {
-            std::string numbers = SplitCodeText(w, code, text);
-            point = SplitOff(numbers, ' ');
-            elevation = std::move(numbers);
-            break;
-        }
+        case RawType::kElevation:
         case RawType::kCoordinateValue: {
-            std::string numbers = SplitCodeText(w, code, text);
-            point = SplitOff(numbers, ' ');
-            north = SplitOff(numbers, ' ');
-            east = SplitOff(numbers, ' ');
-            elevation = std::move(numbers);
+            std::string_view s = LeftTrimmedView(MidView(w, 3));
+            std::string_view numbers = SplitView(s, '\'');
+            std::string_view code = SplitView(s, ',');
+            std::string_view text = s;
+            if (text.empty()) std::swap(code, text);
+            Set(F::Point, SplitView(numbers, ' '));
+            if (type == RawType::kCoordinateValue) {
+                Set(F::North, SplitView(numbers, ' '));
+                Set(F::East, SplitView(numbers, ' '));
+            }
+            Set(F::Elevation, numbers);
+            Set(F::Code, code);
+            Set(F::Text, text);
             break;
         }
-        case RawType::kReferenceBearing:
-            bearing = Mid(w, 4);
-            TrimLeft(bearing);
-            point = SplitOff(bearing, ' ');
+        case RawType::kReferenceBearing: {
+            std::string_view bearing = LeftTrimmedView(MidView(w, 4));
+            Set(F::Point, SplitView(bearing, ' '));
+            Set(F::Bearing, bearing);
             break;
-        case RawType::kScale:
-            scale = Mid(w, 3);
-            TrimLeft(scale);
-            break;
+        }
+        case RawType::kScale: Set(F::Scale, LeftTrimmedView(MidView(w, 3))); break;
         case RawType::kComment:
-        case RawType::kBadRecord: text = Mid(w, 1); break;
-        default: text = Mid(w, 4); break;
+        case RawType::kBadRecord: Set(F::Text, MidView(w, 1)); break;
+        default: Set(F::Text, MidView(w, 4)); break;
     }
     if (trim) TrimFields();
 }
@@ -219,33 +245,41 @@ const std::string& CRawRecord::FormatLine(bool trim, int width) {
     // Both are written in another type's form; the writer parses the line again afterwards,
     // which brings the fields back.
     if (type == RawType::kReferenceBearing) {
-        point += '-';
-        point += toPoint;
+        std::string joined(operator[](F::Point));
+        Append(joined, {"-", operator[](F::ToPoint)});
+        Set(F::Point, joined);
     } else if (type == RawType::kStandardError) {
-        text = StandardErrorText();
+        Set(F::Text, StandardErrorText());
         type = RawType::kComment;
     }
     return CRawRecordBase::FormatLine(false, -1);
 }
 
-void CRawRecord::ParseLine(bool trim) {
-    CRawRecordBase::ParseLine(trim);
+void CRawRecord::ParseLine(bool trim) { ParseText(workingLine, trim); }
+
+void CRawRecord::ParseText(std::string_view line, bool trim) {
+    ParseFields(line, trim);
     if (type == RawType::kReferenceBearing) {
+        std::string_view point = operator[](F::Point);
         size_t dash = point.find('-');
-        if (dash != std::string::npos) {
-            toPoint = point.substr(dash + 1);
-            point.resize(dash);
-            size_t second = toPoint.find('-');
-            if (second != std::string::npos) toPoint.resize(second);
+        if (dash != std::string_view::npos) {
+            std::string toPoint(point.substr(dash + 1));
+            toPoint.resize(std::min(toPoint.find('-'), toPoint.size()));
+            Set(F::ToPoint, toPoint);
+            KeepField(F::Point, 0, dash);
         }
-    } else if (type == RawType::kComment && (text.starts_with("SE ") || text == "SE")) {
-        type = RawType::kStandardError;
-        ParseStandardError();
+    } else if (type == RawType::kComment) {
+        std::string_view text = operator[](F::Text);
+        if (text.starts_with("SE ") || text == "SE") {
+            type = RawType::kStandardError;
+            ParseStandardError();
+        }
     }
 }
 
 void CRawRecord::ParseStandardError() {
-    for (std::string& v : seValues) v.clear();
+    for (int i = 0; i < kSeCount; ++i) Set(SeField(i), "");
+    std::string text = Str(F::Text);
     SplitOff(text, ' ');  // the "SE" itself
     std::string key = SplitOff(text, ':');
     std::string value = SplitOff(text, ' ');
@@ -263,10 +297,11 @@ void CRawRecord::ParseStandardError() {
             case 'P': index = key == "PPM" ? kSePPM : kSePE; break;
             default: break;
         }
-        if (index >= 0) seValues[index] = NormaliseStandardError(index, std::move(value));
+        if (index >= 0) Set(SeField(index), NormaliseStandardError(index, std::move(value)));
         key = SplitOff(text, ':');
         value = SplitOff(text, ' ');
     }
+    Set(F::Text, text);
 }
 
 std::string CRawRecord::StandardErrorText() const {
@@ -275,9 +310,9 @@ std::string CRawRecord::StandardErrorText() const {
     std::string out = "SE";
     bool any = false;
     for (int i = 0; i < kSeCount; ++i) {
-        if (seValues[i].empty()) continue;
-        out += kKeys[i];
-        out += seValues[i];
+        std::string_view v = operator[](SeField(i));
+        if (v.empty()) continue;
+        Append(out, {kKeys[i], v});
         any = true;
     }
     if (!any) out += ' ';
@@ -296,6 +331,8 @@ int StandardErrorMaxLength(int index) {
 
 std::string NormaliseStandardError(int index, std::string v) {
     if (v.empty() || v == "*") return v;
+    // A value marked invalid at entry keeps its marker so the record check still finds it.
+    if (v.size() > 1 && v.front() == '*' && v.back() == '*') return v;
     const size_t m = static_cast<size_t>(StandardErrorMaxLength(index));
     if (v[0] == '.' && v.size() < m) v.insert(v.begin(), '0');
     size_t dot = v.find('.');

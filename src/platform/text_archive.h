@@ -23,6 +23,8 @@ public:
 
     // Reads the next line without its line end; false when no line is left.
     [[nodiscard]] bool ReadString(std::string& line);
+    // The same without copying: the view stays valid as long as the archive lives.
+    [[nodiscard]] bool ReadLine(std::string_view& line);
     // Appends text as given (the caller supplies any line end).
     void WriteString(std::string_view text) { buffer_.append(text); }
 

@@ -57,7 +57,7 @@ protected:
         doc.InsertOwned(doc.RecordCount(), std::move(one));
         return *r;
     }
-    void AddComment(const std::string& text) { Add(RawType::kComment).text = text; }
+    void AddComment(const std::string& text) { Add(RawType::kComment).Set(RawField::Text, text); }
     // An Instrument Point without anything: column 1 is missing.
     void AddEmptyInstrumentPoint() { Add(RawType::kInstrumentPoint); }
     void AddEmptyScale() { Add(RawType::kScale); }
@@ -114,8 +114,8 @@ TEST_F(SaveCheckTest, IgnoreAsksAboutEveryInvalidRecordInTurn) {
 TEST_F(SaveCheckTest, GoToRecordWritesNothingAndSendsTheViewToTheCell) {
     AddEmptyScale();
     CRawRecord& ip = Add(RawType::kInstrumentPoint);
-    ip.instrumentPoint = "  101  ";
-    ip.backsight = " 100";
+    ip.Set(RawField::InstrumentPoint, "  101  ");
+    ip.Set(RawField::Backsight, " 100");
     AddComment("after");
     const std::string path = dir.Write("keep.vkr", "old");
     Answer(&InvalidRecordDialog::OnIgnore);
@@ -126,9 +126,9 @@ TEST_F(SaveCheckTest, GoToRecordWritesNothingAndSendsTheViewToTheCell) {
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_TRUE(doc.IsModified());
     // The check trimmed the fields it examined, and changed nothing else.
-    EXPECT_EQ(ip.instrumentPoint, "101");
-    EXPECT_EQ(ip.backsight, "100");
-    EXPECT_EQ(ip.angle, "");
+    EXPECT_EQ(ip.Str(RawField::InstrumentPoint), "101");
+    EXPECT_EQ(ip.Str(RawField::Backsight), "100");
+    EXPECT_EQ(ip.Str(RawField::Angle), "");
 }
 
 TEST_F(SaveCheckTest, EscapeIsGoToRecord) {
@@ -163,12 +163,12 @@ TEST_F(SaveCheckTest, WithoutValidationEmptyInstrumentPointsAreWrittenWithoutAQu
 
 TEST_F(SaveCheckTest, ValidRecordsSaveWithoutAQuestion) {
     CRawRecord& e = Add(RawType::kElevation);
-    e.point = " 7 ";
-    e.elevation = "99.5 ";
+    e.Set(RawField::Point, " 7 ");
+    e.Set(RawField::Elevation, "99.5 ");
     AddComment("c");
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("out.vkr")));
     EXPECT_TRUE(ui.dialogsRun.empty());
-    EXPECT_EQ(e.point, "7");
+    EXPECT_EQ(e.Str(RawField::Point), "7");
 }
 
 TEST_F(SaveCheckTest, AHeaderOnlyFileHasNoRecordsToSaveWhateverTheFlag) {
@@ -185,8 +185,8 @@ TEST_F(SaveCheckTest, AHeaderOnlyFileHasNoRecordsToSaveWhateverTheFlag) {
 
 TEST_F(SaveCheckTest, TheGoToColumnFollowsTheFilesCoordinateOrder) {
     CRawRecord& c = Add(RawType::kCoordinateValue);
-    c.point = "200";
-    c.north = "5000";  // east is missing
+    c.Set(RawField::Point, "200");
+    c.Set(RawField::North, "5000");  // east is missing
     for (int order : {0, 1}) {
         doc.Header()->settings[kCoordOrder] = order;
         view.calls.clear();

@@ -84,9 +84,9 @@ TEST_F(RawDocTest, JunkBlankAndEndOfFileLinesAreDropped) {
 TEST_F(RawDocTest, CoordinatesLoseTrailingZerosBeyondFiveDecimalsWhenRead) {
     ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n6C 1 5000.1234500 5000.10 5000.000000\n"));
     const CRawRecord& r = *doc.GetRecord(1);
-    EXPECT_EQ(r.north, "5000.12345");
-    EXPECT_EQ(r.east, "5000.10");
-    EXPECT_EQ(r.elevation, "5000.00000");
+    EXPECT_EQ(r.Str(RawField::North), "5000.12345");
+    EXPECT_EQ(r.Str(RawField::East), "5000.10");
+    EXPECT_EQ(r.Str(RawField::Elevation), "5000.00000");
 }
 
 TEST_F(RawDocTest, ObservationsReadSetTheDistanceComponent) {
@@ -108,7 +108,7 @@ TEST_F(RawDocTest, SavingWritesFixedWidthLinesAndTheEndOfFileRun) {
     EXPECT_EQ(written, expected);
     EXPECT_EQ(written.substr(194, 3), "109");
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.GetRecord(1)->text, "first");  // trimmed in memory too
+    EXPECT_EQ(doc.GetRecord(1)->Str(RawField::Text), "first");  // trimmed in memory too
 }
 
 TEST_F(RawDocTest, SavingWithoutDataRecordsIsRefusedAndTouchesNothing) {
@@ -130,12 +130,12 @@ TEST_F(RawDocTest, ReopeningASavedFileGivesTheSameRecords) {
     ASSERT_TRUE(Open(bytes));
     std::string path = dir.File("round.vkr");
     ASSERT_TRUE(doc.OnSaveDocument(path));
-    doc.GetRecord(4)->text.resize(183);  // what the line has room for
+    doc.GetRecord(4)->Set(RawField::Text, std::string(183, 'L'));  // what the line has room for
     std::string first = DumpRawDocument(doc);
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(DumpRawDocument(doc), first);
-    EXPECT_EQ(doc.GetRecord(3)->seValues[kSeX], "0.02000");
-    EXPECT_EQ(doc.GetRecord(4)->text.size(), 183u);  // 87 + 100 less the "6LT " prefix
+    EXPECT_EQ(doc.GetRecord(3)->Str(RawField::SeX), "0.02000");
+    EXPECT_EQ(doc.GetRecord(4)->Str(RawField::Text).size(), 183u);  // 87 + 100 less the "6LT " prefix
 }
 
 TEST_F(RawDocTest, TheFileLocationIsRecordedAndClearedOnClose) {
@@ -157,47 +157,47 @@ TEST_F(RawDocTest, ANewHeaderTakesTheUserDefaultsAndCurrentSettings) {
     app.descLength = 35;
     doc.OnNewDocument();
     const CRawRecord& h = *doc.Header();
-    EXPECT_EQ(h.job, "J1");
-    EXPECT_EQ(h.client, "C1");
-    EXPECT_EQ(h.note, "N1");
-    EXPECT_EQ(h.version, "VER 1.0");
-    EXPECT_EQ(h.date, "12/24/26");
+    EXPECT_EQ(h.Str(RawField::Job), "J1");
+    EXPECT_EQ(h.Str(RawField::Client), "C1");
+    EXPECT_EQ(h.Str(RawField::Note), "N1");
+    EXPECT_EQ(h.Str(RawField::Version), "VER 1.0");
+    EXPECT_EQ(h.Str(RawField::Date), "12/24/26");
     EXPECT_EQ(h.settings, app.fileSettings);
     EXPECT_EQ(h.descWidth, 35);
 
     app.defaults.dateToday = false;
     doc.OnNewDocument();
-    EXPECT_EQ(doc.Header()->date, "01/01/99");
+    EXPECT_EQ(doc.Header()->Str(RawField::Date), "01/01/99");
 }
 
 TEST_F(RawDocTest, NewRecordsTakeTheirDefaultsFromEarlierRecords) {
     doc.OnNewDocument();
     doc.distComponent = 0;
     CRawRecord& first = Add(RawType::kInstrumentPoint);
-    EXPECT_EQ(first.backsight, "");  // no earlier instrument point
-    EXPECT_EQ(first.angle, "0.00000");
-    first.instrumentPoint = "IP5";
-    first.rodHeight = "1.5";
+    EXPECT_EQ(first.Str(RawField::Backsight), "");  // no earlier instrument point
+    EXPECT_EQ(first.Str(RawField::Angle), "0.00000");
+    first.Set(RawField::InstrumentPoint, "IP5");
+    first.Set(RawField::RodHeight, "1.5");
     CRawRecord& fs = Add(RawType::kForesight);
-    EXPECT_EQ(fs.vertical, "");  // horizontal/vertical distance form: no default vertical angle
-    EXPECT_EQ(fs.rodHeight, "1.5");
-    fs.foresight = "1009";
-    fs.code = "PT";
-    fs.text = "IRON";
-    EXPECT_EQ(Add(RawType::kForesight).foresight, "1010");
+    EXPECT_EQ(fs.Str(RawField::Vertical), "");  // horizontal/vertical distance form: no default vertical angle
+    EXPECT_EQ(fs.Str(RawField::RodHeight), "1.5");
+    fs.Set(RawField::Foresight, "1009");
+    fs.Set(RawField::Code, "PT");
+    fs.Set(RawField::Text, "IRON");
+    EXPECT_EQ(Add(RawType::kForesight).Str(RawField::Foresight), "1010");
     CRawRecord& ip = Add(RawType::kInstrumentPoint);
-    EXPECT_EQ(ip.backsight, "IP5");
-    EXPECT_EQ(Add(RawType::kForesight).code, "PT");
+    EXPECT_EQ(ip.Str(RawField::Backsight), "IP5");
+    EXPECT_EQ(Add(RawType::kForesight).Str(RawField::Code), "PT");
 
-    doc.GetRecord(doc.RecordCount() - 1)->foresight = "ZZ";
-    EXPECT_EQ(Add(RawType::kForesight).foresight, "1AA");
+    doc.GetRecord(doc.RecordCount() - 1)->Set(RawField::Foresight, "ZZ");
+    EXPECT_EQ(Add(RawType::kForesight).Str(RawField::Foresight), "1AA");
 
     CRawRecord& scale = Add(RawType::kScale);
-    EXPECT_EQ(scale.code, "");
-    EXPECT_EQ(scale.angle, "");
+    EXPECT_EQ(scale.Str(RawField::Code), "");
+    EXPECT_EQ(scale.Str(RawField::Angle), "");
 
     doc.defForesight = false;
-    EXPECT_EQ(Add(RawType::kForesight).foresight, "");
+    EXPECT_EQ(Add(RawType::kForesight).Str(RawField::Foresight), "");
 }
 
 TEST_F(RawDocTest, TheDefaultVerticalAngleFollowsTheVerticalReference) {
@@ -206,10 +206,10 @@ TEST_F(RawDocTest, TheDefaultVerticalAngleFollowsTheVerticalReference) {
     const char* expected[] = {"90.00000", "-90.00000", "0.00000"};
     for (int ref = 0; ref < 3; ++ref) {
         app.fileSettings[kVertRef] = ref;
-        EXPECT_EQ(Add(RawType::kForesightSlope).vertical, expected[ref]);
+        EXPECT_EQ(Add(RawType::kForesightSlope).Str(RawField::Vertical), expected[ref]);
     }
     doc.defVertAngle = false;
-    EXPECT_EQ(Add(RawType::kForesightSlope).vertical, "");
+    EXPECT_EQ(Add(RawType::kForesightSlope).Str(RawField::Vertical), "");
 }
 
 TEST_F(RawDocTest, NewReferenceBearingsCarryTheDocumentModes) {
@@ -228,9 +228,9 @@ TEST_F(RawDocTest, InsertLinesMakesOneRecordPerLine) {
     EXPECT_EQ(doc.InsertLines(1, "6C\r\n"), 1);
     EXPECT_EQ(doc.InsertLines(1, ""), 0);
     ASSERT_EQ(doc.RecordCount(), 4);
-    EXPECT_EQ(doc.GetRecord(1)->text, "C");
-    EXPECT_EQ(doc.GetRecord(2)->text, "A");
-    EXPECT_EQ(doc.GetRecord(3)->text, "B");
+    EXPECT_EQ(doc.GetRecord(1)->Str(RawField::Text), "C");
+    EXPECT_EQ(doc.GetRecord(2)->Str(RawField::Text), "A");
+    EXPECT_EQ(doc.GetRecord(3)->Str(RawField::Text), "B");
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -240,10 +240,10 @@ TEST_F(RawDocTest, RecordListOperations) {
     EXPECT_EQ(doc.MaxDescriptionLength(), 10);
     doc.RemoveRecords(2, 2);
     ASSERT_EQ(doc.RecordCount(), 3);
-    EXPECT_EQ(doc.GetRecord(2)->text.size(), 96u);
+    EXPECT_EQ(doc.GetRecord(2)->Str(RawField::Text).size(), 96u);
     doc.InsertCopies(1, {doc.RecordAt(2), doc.RecordAt(1)});
-    EXPECT_EQ(doc.GetRecord(1)->text.size(), 96u);
-    EXPECT_EQ(doc.GetRecord(2)->text, "A");
+    EXPECT_EQ(doc.GetRecord(1)->Str(RawField::Text).size(), 96u);
+    EXPECT_EQ(doc.GetRecord(2)->Str(RawField::Text), "A");
     EXPECT_NE(doc.RecordAt(1), doc.RecordAt(4));
     doc.RemoveRecords(3, 100);
     EXPECT_EQ(doc.RecordCount(), 3);

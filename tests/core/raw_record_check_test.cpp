@@ -33,17 +33,17 @@ void RunCases(const std::vector<Case>& cases, int coordOrder = 0) {
 
 TEST(RecordCheck, InstrumentPoints) {
     const Fill complete = [](CRawRecord& r) {
-        r.instrumentPoint = "101";
-        r.backsight = "100";
-        r.angle = "0.00000";
+        r.Set(RawField::InstrumentPoint, "101");
+        r.Set(RawField::Backsight, "100");
+        r.Set(RawField::Angle, "0.00000");
     };
     RunCases({
         {"empty", kIP, [](CRawRecord&) {}, 1},
-        {"no backsight", kIP, [](CRawRecord& r) { r.instrumentPoint = "101"; }, 3},
+        {"no backsight", kIP, [](CRawRecord& r) { r.Set(RawField::InstrumentPoint, "101"); }, 3},
         {"no angle", kIP,
          [](CRawRecord& r) {
-             r.instrumentPoint = "101";
-             r.backsight = "100";
+             r.Set(RawField::InstrumentPoint, "101");
+             r.Set(RawField::Backsight, "100");
          },
          5},
         {"complete", kIP, complete, 0},
@@ -51,45 +51,45 @@ TEST(RecordCheck, InstrumentPoints) {
         {"marked instrument point", kIP,
          [&](CRawRecord& r) {
              complete(r);
-             r.instrumentPoint = "*1 1*";
+             r.Set(RawField::InstrumentPoint, "*1 1*");
          },
          1},
         {"marked height", kIP,
          [&](CRawRecord& r) {
              complete(r);
-             r.instrumentHeight = "*";
+             r.Set(RawField::InstrumentHeight, "*");
          },
          2},
         {"marked backsight", kIP,
          [&](CRawRecord& r) {
              complete(r);
-             r.backsight = "*A/B*";
+             r.Set(RawField::Backsight, "*A/B*");
          },
          3},
         {"marked rod height", kIP,
          [&](CRawRecord& r) {
              complete(r);
-             r.rodHeight = "*x*";
+             r.Set(RawField::RodHeight, "*x*");
          },
          4},
         {"marked distance", kIPS,
          [&](CRawRecord& r) {
              complete(r);
-             r.distance = "*abc*";
+             r.Set(RawField::Distance, "*abc*");
          },
          6},
         {"lone asterisk vertical", kIP,
          [&](CRawRecord& r) {
              complete(r);
-             r.vertical = "*";
+             r.Set(RawField::Vertical, "*");
          },
          7},
-        {"a marker comes before the required fields", kIP, [](CRawRecord& r) { r.angle = "*9*"; },
+        {"a marker comes before the required fields", kIP, [](CRawRecord& r) { r.Set(RawField::Angle, "*9*"); },
          5},
         {"one asterisk at one end only is no marker", kIP,
          [&](CRawRecord& r) {
              complete(r);
-             r.distance = "*12";
+             r.Set(RawField::Distance, "*12");
          },
          0},
     });
@@ -97,71 +97,71 @@ TEST(RecordCheck, InstrumentPoints) {
 
 TEST(RecordCheck, ForesightsByForm) {
     RunCases({
-        {"no foresight", kFS, [](CRawRecord& r) { r.angle = "1.0"; }, 8},
-        {"no foresight, slope", kFSS, [](CRawRecord& r) { r.angle = "1.0"; }, 8},
+        {"no foresight", kFS, [](CRawRecord& r) { r.Set(RawField::Angle, "1.0"); }, 8},
+        {"no foresight, slope", kFSS, [](CRawRecord& r) { r.Set(RawField::Angle, "1.0"); }, 8},
         {"angle present", kFS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.angle = "1.0";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::Angle, "1.0");
          },
          0},
         {"angle present, slope", kFSS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.angle = "1.0";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::Angle, "1.0");
          },
          0},
-        {"foresight only", kFS, [](CRawRecord& r) { r.foresight = "1"; }, 6},
-        {"foresight only, slope", kFSS, [](CRawRecord& r) { r.foresight = "1"; }, 0},
+        {"foresight only", kFS, [](CRawRecord& r) { r.Set(RawField::Foresight, "1"); }, 6},
+        {"foresight only, slope", kFSS, [](CRawRecord& r) { r.Set(RawField::Foresight, "1"); }, 0},
         {"horizontal distance only", kFS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.distance = "10";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::Distance, "10");
          },
          0},
         {"slope distance only", kFSS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.distance = "10";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::Distance, "10");
          },
          7},
         {"vertical without angle", kFS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.vertical = "2";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::Vertical, "2");
          },
          5},
         {"vertical without angle, slope", kFSS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.distance = "10";
-             r.vertical = "90";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::Distance, "10");
+             r.Set(RawField::Vertical, "90");
          },
          5},
         {"marked foresight", kFS,
          [](CRawRecord& r) {
-             r.foresight = "*A B*";
-             r.angle = "1";
+             r.Set(RawField::Foresight, "*A B*");
+             r.Set(RawField::Angle, "1");
          },
          8},
         {"marked rod height", kFSS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.rodHeight = "*";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::RodHeight, "*");
          },
          4},
         {"marked angle", kFS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.angle = "*45.6*";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::Angle, "*45.6*");
          },
          5},
         {"marked code and description are not examined", kFS,
          [](CRawRecord& r) {
-             r.foresight = "1";
-             r.angle = "1";
-             r.code = "*x*";
-             r.text = "*y*";
+             r.Set(RawField::Foresight, "1");
+             r.Set(RawField::Angle, "1");
+             r.Set(RawField::Code, "*x*");
+             r.Set(RawField::Text, "*y*");
          },
          0},
     });
@@ -170,55 +170,55 @@ TEST(RecordCheck, ForesightsByForm) {
 TEST(RecordCheck, ElevationsScalesAndBearings) {
     RunCases({
         {"empty elevation", RawType::kElevation, [](CRawRecord&) {}, 1},
-        {"no elev", RawType::kElevation, [](CRawRecord& r) { r.point = "7"; }, 2},
+        {"no elev", RawType::kElevation, [](CRawRecord& r) { r.Set(RawField::Point, "7"); }, 2},
         {"complete elevation", RawType::kElevation,
          [](CRawRecord& r) {
-             r.point = "7";
-             r.elevation = "9";
+             r.Set(RawField::Point, "7");
+             r.Set(RawField::Elevation, "9");
          },
          0},
         {"marked elev", RawType::kElevation,
          [](CRawRecord& r) {
-             r.point = "7";
-             r.elevation = "*9x*";
+             r.Set(RawField::Point, "7");
+             r.Set(RawField::Elevation, "*9x*");
          },
          2},
         {"lone asterisk point", RawType::kElevation,
          [](CRawRecord& r) {
-             r.point = "*";
-             r.elevation = "9";
+             r.Set(RawField::Point, "*");
+             r.Set(RawField::Elevation, "9");
          },
          1},
         {"empty scale", RawType::kScale, [](CRawRecord&) {}, 1},
-        {"marked scale", RawType::kScale, [](CRawRecord& r) { r.scale = "*1.0*"; }, 1},
-        {"scale", RawType::kScale, [](CRawRecord& r) { r.scale = "0.9996"; }, 0},
+        {"marked scale", RawType::kScale, [](CRawRecord& r) { r.Set(RawField::Scale, "*1.0*"); }, 1},
+        {"scale", RawType::kScale, [](CRawRecord& r) { r.Set(RawField::Scale, "0.9996"); }, 0},
         {"empty bearing record", RawType::kReferenceBearing, [](CRawRecord&) {}, 1},
-        {"no to point", RawType::kReferenceBearing, [](CRawRecord& r) { r.point = "100"; }, 2},
+        {"no to point", RawType::kReferenceBearing, [](CRawRecord& r) { r.Set(RawField::Point, "100"); }, 2},
         {"no bearing", RawType::kReferenceBearing,
          [](CRawRecord& r) {
-             r.point = "100";
-             r.toPoint = "101";
+             r.Set(RawField::Point, "100");
+             r.Set(RawField::ToPoint, "101");
          },
          3},
         {"complete bearing", RawType::kReferenceBearing,
          [](CRawRecord& r) {
-             r.point = "100";
-             r.toPoint = "101";
-             r.bearing = "145.3000";
+             r.Set(RawField::Point, "100");
+             r.Set(RawField::ToPoint, "101");
+             r.Set(RawField::Bearing, "145.3000");
          },
          0},
         {"marked to point", RawType::kReferenceBearing,
          [](CRawRecord& r) {
-             r.point = "100";
-             r.toPoint = "*1 0*";
-             r.bearing = "1";
+             r.Set(RawField::Point, "100");
+             r.Set(RawField::ToPoint, "*1 0*");
+             r.Set(RawField::Bearing, "1");
          },
          2},
         {"marked bearing", RawType::kReferenceBearing,
          [](CRawRecord& r) {
-             r.point = "100";
-             r.toPoint = "101";
-             r.bearing = "*";
+             r.Set(RawField::Point, "100");
+             r.Set(RawField::ToPoint, "101");
+             r.Set(RawField::Bearing, "*");
          },
          3},
     });
@@ -230,7 +230,7 @@ TEST(RecordCheck, TypesWithoutRequiredFieldsAreAlwaysValid) {
                      RawType::kBadRecord, RawType::kEndOfFile, RawType::kStandardError}) {
         CRawRecord r(type, 20);
         EXPECT_EQ(r.IsValid(true), 0) << type;
-        r.text = "*x*";
+        r.Set(RawField::Text, "*x*");
         EXPECT_EQ(r.IsValid(true), 0) << type;
     }
 }
@@ -238,7 +238,7 @@ TEST(RecordCheck, TypesWithoutRequiredFieldsAreAlwaysValid) {
 TEST(RecordCheck, TheHeaderNeedsItsJob) {
     CRawRecord header(RawType::kHeader, 0);
     EXPECT_EQ(header.IsValid(true), 1);
-    header.job = "J";
+    header.Set(RawField::Job, "J");
     EXPECT_EQ(header.IsValid(true), 0);
 }
 
@@ -266,24 +266,24 @@ TEST(RecordCheck, CoordinateColumnsFollowTheCoordinateOrder) {
     for (const OrderCase& c : cases) {
         for (int order : {0, 1}) {
             CRawRecord r(RawType::kCoordinateValue, 20);
-            r.point = "200";
-            r.north = c.north;
-            r.east = c.east;
-            r.elevation = c.elevation;
+            r.Set(RawField::Point, "200");
+            r.Set(RawField::North, c.north);
+            r.Set(RawField::East, c.east);
+            r.Set(RawField::Elevation, c.elevation);
             EXPECT_EQ(r.IsValid(true, order), order == 0 ? c.northEast : c.eastNorth)
                 << c.what << (order == 0 ? " (North-East)" : " (East-North)");
         }
     }
     CRawRecord noPoint(RawType::kCoordinateValue, 20);
-    noPoint.north = "1";
-    noPoint.east = "2";
+    noPoint.Set(RawField::North, "1");
+    noPoint.Set(RawField::East, "2");
     EXPECT_EQ(noPoint.IsValid(true, 1), 1);
 }
 
 TEST(RecordCheck, StandardErrorValuesInColumnOrder) {
     auto check = [](int index, const char* value, int order) {
         CRawRecord r(RawType::kStandardError, 20);
-        r.seValues[index] = value;
+        r.Set(SeField(index), value);
         return r.IsValid(true, order);
     };
     EXPECT_EQ(check(kSeY, "*0.1*", 0), 1);  // Northing first in North-East order
@@ -303,43 +303,43 @@ TEST(RecordCheck, StandardErrorValuesInColumnOrder) {
     EXPECT_EQ(check(kSePPM, " * ", 0), 0);
 
     CRawRecord both(RawType::kStandardError, 20);
-    both.seValues[kSeX] = "*1*";
-    both.seValues[kSeY] = "*2*";
+    both.Set(RawField::SeX, "*1*");
+    both.Set(RawField::SeY, "*2*");
     EXPECT_EQ(both.IsValid(true, 0), 1);
     EXPECT_EQ(both.IsValid(true, 1), 1);
 }
 
 TEST(RecordCheck, TrimmingFirstKeepsTheTrimmedText) {
     CRawRecord ip(RawType::kInstrumentPoint, 20);
-    ip.instrumentPoint = "  101 ";
-    ip.backsight = "   ";
-    ip.angle = " 1.0";
+    ip.Set(RawField::InstrumentPoint, "  101 ");
+    ip.Set(RawField::Backsight, "   ");
+    ip.Set(RawField::Angle, " 1.0");
     EXPECT_EQ(ip.IsValid(false), 0);  // blanks are text until trimmed
-    EXPECT_EQ(ip.instrumentPoint, "  101 ");
+    EXPECT_EQ(ip.Str(RawField::InstrumentPoint), "  101 ");
     EXPECT_EQ(ip.IsValid(true), 3);
-    EXPECT_EQ(ip.instrumentPoint, "101");
-    EXPECT_EQ(ip.backsight, "");
-    EXPECT_EQ(ip.angle, "1.0");
+    EXPECT_EQ(ip.Str(RawField::InstrumentPoint), "101");
+    EXPECT_EQ(ip.Str(RawField::Backsight), "");
+    EXPECT_EQ(ip.Str(RawField::Angle), "1.0");
 
     CRawRecord scale(RawType::kScale, 20);
-    scale.scale = " *1.0* ";
+    scale.Set(RawField::Scale, " *1.0* ");
     EXPECT_EQ(scale.IsValid(false), 0);  // untrimmed, it neither starts nor ends with "*"
     EXPECT_EQ(scale.IsValid(true), 1);
 
     CRawRecord bearing(RawType::kReferenceBearing, 20);
-    bearing.point = " 100 ";
-    bearing.toPoint = " 101 ";
-    bearing.bearing = " 1.0 ";
+    bearing.Set(RawField::Point, " 100 ");
+    bearing.Set(RawField::ToPoint, " 101 ");
+    bearing.Set(RawField::Bearing, " 1.0 ");
     EXPECT_EQ(bearing.IsValid(true), 0);
-    EXPECT_EQ(bearing.point + "|" + bearing.toPoint + "|" + bearing.bearing, "100|101|1.0");
+    EXPECT_EQ(bearing.Str(RawField::Point) + "|" + bearing.Str(RawField::ToPoint) + "|" + bearing.Str(RawField::Bearing), "100|101|1.0");
 
     // A Standard Error trims only its ten values.
     CRawRecord se(RawType::kStandardError, 20);
-    se.seValues[kSeX] = " 0.01 ";
-    se.text = " rest ";
+    se.Set(RawField::SeX, " 0.01 ");
+    se.Set(RawField::Text, " rest ");
     EXPECT_EQ(se.IsValid(true), 0);
-    EXPECT_EQ(se.seValues[kSeX], "0.01");
-    EXPECT_EQ(se.text, " rest ");
+    EXPECT_EQ(se.Str(RawField::SeX), "0.01");
+    EXPECT_EQ(se.Str(RawField::Text), " rest ");
 }
 
 TEST(RecordCheck, RecordsReadFromLines) {
@@ -356,9 +356,10 @@ TEST(RecordCheck, RecordsReadFromLines) {
 
     // The plain record keeps both bearing points in its From Point.
     CRawRecordBase plain("6DR 100-101 N45.3000E", 20);
+    plain.workingLine = "6DR 100-101 N45.3000E";
     plain.ParseLine(true);
     EXPECT_EQ(plain.IsValid(true), 0);
-    plain.bearing.clear();
+    plain.Set(RawField::Bearing, "");
     EXPECT_EQ(plain.IsValid(true), 3);
 }
 

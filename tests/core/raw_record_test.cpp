@@ -38,7 +38,10 @@ TEST(RawRecord, DetectsTheTypeFromTheFirstCharacter) {
         {"", 0},
     };
     for (const Case& c : cases) {
-        CRawRecord r(c.line, 0);
+        CRawRecordBase made(c.line, 0);
+        EXPECT_EQ(made.type, c.type) << c.line;
+        CRawRecordBase r;
+        r.workingLine = c.line;
         EXPECT_EQ(r.DetectType(0), c.type) << c.line;
     }
 }
@@ -46,21 +49,21 @@ TEST(RawRecord, DetectsTheTypeFromTheFirstCharacter) {
 TEST(RawRecord, ParsesElevationAndCoordinateCodeText) {
     CRawRecord both("6C 200 5000.12 6000.5 12.3 'PT,IRON PIN   ", 20);
     EXPECT_EQ(both.type, RawType::kCoordinateValue);
-    EXPECT_EQ(both.point, "200");
-    EXPECT_EQ(both.north, "5000.12");
-    EXPECT_EQ(both.east, "6000.5");
-    EXPECT_EQ(both.elevation, "12.3");
-    EXPECT_EQ(both.code, "PT");
-    EXPECT_EQ(both.text, "IRON PIN");
+    EXPECT_EQ(both.Str(RawField::Point), "200");
+    EXPECT_EQ(both.Str(RawField::North), "5000.12");
+    EXPECT_EQ(both.Str(RawField::East), "6000.5");
+    EXPECT_EQ(both.Str(RawField::Elevation), "12.3");
+    EXPECT_EQ(both.Str(RawField::Code), "PT");
+    EXPECT_EQ(both.Str(RawField::Text), "IRON PIN");
 
     CRawRecord textOnly("6E 7 99.5 'IRON", 20);
-    EXPECT_EQ(textOnly.elevation, "99.5");
-    EXPECT_EQ(textOnly.code, "");
-    EXPECT_EQ(textOnly.text, "IRON");
+    EXPECT_EQ(textOnly.Str(RawField::Elevation), "99.5");
+    EXPECT_EQ(textOnly.Str(RawField::Code), "");
+    EXPECT_EQ(textOnly.Str(RawField::Text), "IRON");
 
     CRawRecord codeOnly("6E 7 99.5 'PT,", 20);
-    EXPECT_EQ(codeOnly.code, "");
-    EXPECT_EQ(codeOnly.text, "PT");
+    EXPECT_EQ(codeOnly.Str(RawField::Code), "");
+    EXPECT_EQ(codeOnly.Str(RawField::Text), "PT");
 }
 
 TEST(RawRecord, WritesCodeTextAndReadsItBack) {
@@ -78,60 +81,60 @@ TEST(RawRecord, WritesCodeTextAndReadsItBack) {
     };
     for (const Case& c : cases) {
         CRawRecord r(RawType::kCoordinateValue, 20);
-        r.point = "1";
-        r.north = "10.0";
-        r.east = "20.0";
-        r.code = c.code;
-        r.text = c.text;
+        r.Set(RawField::Point, "1");
+        r.Set(RawField::North, "10.0");
+        r.Set(RawField::East, "20.0");
+        r.Set(RawField::Code, c.code);
+        r.Set(RawField::Text, c.text);
         std::string line = r.FormatLine(true, 20);
         EXPECT_EQ(line, Padded(std::string("6C 1 10.0 20.0") + c.tail, 107));
         CRawRecord back(line, 0);
-        EXPECT_EQ(back.code, c.codeBack);
-        EXPECT_EQ(back.text, c.textBack);
-        EXPECT_EQ(back.elevation, "");
+        EXPECT_EQ(back.Str(RawField::Code), c.codeBack);
+        EXPECT_EQ(back.Str(RawField::Text), c.textBack);
+        EXPECT_EQ(back.Str(RawField::Elevation), "");
     }
 }
 
 TEST(RawRecord, ReferenceBearingIsWrittenWithJoinedPointsAndRestoredAfterwards) {
     CRawRecord r(RawType::kReferenceBearing, 20);
-    r.point = "100";
-    r.toPoint = "101";
-    r.bearing = "N45.3000E";
+    r.Set(RawField::Point, "100");
+    r.Set(RawField::ToPoint, "101");
+    r.Set(RawField::Bearing, "N45.3000E");
     std::string line = r.FormatLine(true, 20);
     EXPECT_EQ(line, Padded("6DR 100-101 N45.3000E", 107));
     r.ParseLine(true);
-    EXPECT_EQ(r.point, "100");
-    EXPECT_EQ(r.toPoint, "101");
-    EXPECT_EQ(r.bearing, "N45.3000E");
+    EXPECT_EQ(r.Str(RawField::Point), "100");
+    EXPECT_EQ(r.Str(RawField::ToPoint), "101");
+    EXPECT_EQ(r.Str(RawField::Bearing), "N45.3000E");
 
     CRawRecord dashed("6DR A-1-B 12.0000", 0);
-    EXPECT_EQ(dashed.point, "A");
-    EXPECT_EQ(dashed.toPoint, "1");
-    EXPECT_EQ(dashed.bearing, "12.0000");
+    EXPECT_EQ(dashed.Str(RawField::Point), "A");
+    EXPECT_EQ(dashed.Str(RawField::ToPoint), "1");
+    EXPECT_EQ(dashed.Str(RawField::Bearing), "12.0000");
 }
 
 TEST(RawRecord, StandardErrorIsWrittenAsCommentAndReadBackNormalised) {
     CRawRecord r(RawType::kStandardError, 20);
-    r.seValues[kSeX] = "0.02";
-    r.seValues[kSePPM] = "3";
+    r.Set(RawField::SeX, "0.02");
+    r.Set(RawField::SePPM, "3");
     EXPECT_EQ(r.FormatLine(true, 20), Padded("6SE X:0.02 PPM:3", 107));
     r.ParseLine(true);
     EXPECT_EQ(r.type, RawType::kStandardError);
-    EXPECT_EQ(r.seValues[kSeX], "0.02000");
-    EXPECT_EQ(r.seValues[kSePPM], "3");
+    EXPECT_EQ(r.Str(RawField::SeX), "0.02000");
+    EXPECT_EQ(r.Str(RawField::SePPM), "3");
 
     CRawRecord empty(RawType::kStandardError, 20);
     EXPECT_EQ(empty.FormatLine(true, 20), Padded("6SE ", 107));
     CRawRecord back(empty.workingLine, 0);
     EXPECT_EQ(back.type, RawType::kStandardError);
-    for (const std::string& v : back.seValues) EXPECT_EQ(v, "");
+    for (int i = 0; i < kSeCount; ++i) EXPECT_EQ(back.Str(SeField(i)), "");
 
     CRawRecord setup("6SE SETUP", 0);
     EXPECT_EQ(setup.type, RawType::kStandardError);
     CRawRecord all("6SE X:1 Y:.5 Z:2.5 D:3 PE:5 RE:.1 TE:* IE:4 AZ:7 PPM:2.5 Q:9", 0);
     const char* expected[kSeCount] = {"1.00000", "0.50000", "2.50000", "3.00000", "5.0000",
                                       "0.1000",  "*",       "4.00000", "7.0000",  "2.500"};
-    for (int i = 0; i < kSeCount; ++i) EXPECT_EQ(all.seValues[i], expected[i]) << i;
+    for (int i = 0; i < kSeCount; ++i) EXPECT_EQ(all.Str(SeField(i)), expected[i]) << i;
 }
 
 TEST(RawRecord, NormalisesStandardErrorValues) {
@@ -157,17 +160,17 @@ TEST(RawRecord, ObservationLinesKeepTheirColumns) {
     ASSERT_EQ(ip.size(), 90u);
     CRawRecord r(ip, 0);
     EXPECT_EQ(r.type, RawType::kInstrumentPoint);
-    EXPECT_EQ(r.instrumentPoint, "100");
-    EXPECT_EQ(r.instrumentHeight, "1.500");
-    EXPECT_EQ(r.backsight, "99");
-    EXPECT_EQ(r.rodHeight, "1.600");
-    EXPECT_EQ(r.angle, "0.00000");
-    EXPECT_EQ(r.distance, "123.456");
-    EXPECT_EQ(r.vertical, "1.234");
-    EXPECT_EQ(r.lineForesight, "FS1       ");
-    EXPECT_EQ(r.lineCode, "IP  ");
-    EXPECT_EQ(r.lineDescription, "HUB");
-    EXPECT_EQ(r.text, "FS1IPHUB");
+    EXPECT_EQ(r.Str(RawField::InstrumentPoint), "100");
+    EXPECT_EQ(r.Str(RawField::InstrumentHeight), "1.500");
+    EXPECT_EQ(r.Str(RawField::Backsight), "99");
+    EXPECT_EQ(r.Str(RawField::RodHeight), "1.600");
+    EXPECT_EQ(r.Str(RawField::Angle), "0.00000");
+    EXPECT_EQ(r.Str(RawField::Distance), "123.456");
+    EXPECT_EQ(r.Str(RawField::Vertical), "1.234");
+    EXPECT_EQ(r.Str(RawField::LineForesight), "FS1       ");
+    EXPECT_EQ(r.Str(RawField::LineCode), "IP  ");
+    EXPECT_EQ(r.Str(RawField::LineDescription), "HUB");
+    EXPECT_EQ(r.Str(RawField::Text), "FS1IPHUB");
     EXPECT_EQ(r.FormatLine(true, 3), ip);
 
     std::string fsLine = "1" + std::string(31, ' ') + Right("1.600", 8) + " " + Right("45.30150", 10) +
@@ -175,18 +178,18 @@ TEST(RawRecord, ObservationLinesKeepTheirColumns) {
                          Right("101", 10) + " " + "PT  " + "IRON PIN";
     CRawRecord fs(fsLine, 0);
     EXPECT_EQ(fs.type, RawType::kForesightSlope);
-    EXPECT_EQ(fs.foresight, "101");
-    EXPECT_EQ(fs.code, "PT");
-    EXPECT_EQ(fs.text, "IRON PIN");
+    EXPECT_EQ(fs.Str(RawField::Foresight), "101");
+    EXPECT_EQ(fs.Str(RawField::Code), "PT");
+    EXPECT_EQ(fs.Str(RawField::Text), "IRON PIN");
     EXPECT_EQ(fs.FormatLine(true, 8), fsLine);
 }
 
 TEST(RawRecord, FieldsLongerThanTheirColumnsAreCut) {
     CRawRecord r(RawType::kForesight, 0);
-    r.rodHeight = "123456789012";
-    r.foresight = "ABCDEFGHIJKL";
-    r.code = "CODES";
-    r.text = "DESCRIPTION TOO LONG";
+    r.Set(RawField::RodHeight, "123456789012");
+    r.Set(RawField::Foresight, "ABCDEFGHIJKL");
+    r.Set(RawField::Code, "CODES");
+    r.Set(RawField::Text, "DESCRIPTION TOO LONG");
     std::string line = r.FormatLine(true, 5);
     EXPECT_EQ(line.size(), 92u);
     EXPECT_EQ(line.substr(32, 8), "12345678");
@@ -195,24 +198,24 @@ TEST(RawRecord, FieldsLongerThanTheirColumnsAreCut) {
     EXPECT_EQ(line.substr(87), "DESCR");
 
     CRawRecord comment(RawType::kComment, 0);
-    comment.text = std::string(200, 'c');
+    comment.Set(RawField::Text, std::string(200, 'c'));
     EXPECT_EQ(comment.FormatLine(true, 0), "6" + std::string(86, 'c'));
 }
 
 TEST(RawRecord, DescriptionLengthReachesBeyondTheFixedPart) {
     CRawRecord comment(RawType::kComment, 0);
-    comment.text = std::string(90, 'x');
+    comment.Set(RawField::Text, std::string(90, 'x'));
     int column = -1;
     EXPECT_EQ(comment.DescriptionLength(&column), 4);
     EXPECT_EQ(column, 1);
 
     CRawRecord fs(RawType::kForesight, 0);
-    fs.text = "ABC";
+    fs.Set(RawField::Text, "ABC");
     EXPECT_EQ(fs.DescriptionLength(&column), 3);
     EXPECT_EQ(column, 10);
 
     CRawRecord loop(RawType::kLoopTraverse, 0);
-    loop.text = std::string(85, 'x');
+    loop.Set(RawField::Text, std::string(85, 'x'));
     EXPECT_EQ(loop.DescriptionLength(&column), 2);
     EXPECT_EQ(column, 1);
 
