@@ -234,6 +234,19 @@ TEST_F(RawDocTest, InsertLinesMakesOneRecordPerLine) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(RawDocTest, RecordsReadFromTheFileAreMadeWhenFirstUsed) {
+    ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n6C 1 5000.1000000 2\n6 second\n6 third\n"));
+    // A destroyed entry stays empty; a replaced one gives the new record.
+    doc.DestroyRecord(2);
+    EXPECT_EQ(doc.RecordAt(2), nullptr);
+    auto replaced = doc.ReplaceAt(3, std::make_unique<CRawRecord>("6 new", 0));
+    EXPECT_EQ(static_cast<CRawRecord*>(replaced.get())->Str(RawField::Text), "third");
+    EXPECT_EQ(doc.GetRecord(3)->Str(RawField::Text), "new");
+    // Coordinates lose their extra zeros whenever they are first used.
+    EXPECT_EQ(doc.GetRecord(1)->Str(RawField::North), "5000.10000");
+    EXPECT_EQ(doc.GetRecord(1)->Str(RawField::SourceLine), "6C 1 5000.1000000 2");
+}
+
 TEST_F(RawDocTest, RecordListOperations) {
     doc.OnNewDocument();
     doc.InsertLines(1, "6A\n6B\n6C\n6" + std::string(96, 'x'));

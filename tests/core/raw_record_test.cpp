@@ -147,6 +147,7 @@ TEST(RawRecord, NormalisesStandardErrorValues) {
         {kSePPM, "2.5", "2.500"},   {kSeY, ".5", "0.50000"},    {kSeX, "*", "*"},
         {kSeX, "", ""},             {kSeAZ, "12345", "12345"},  {kSeAZ, "1234", "1234.0"},
         {kSeX, "1.123456", "1.123456"},
+        {kSeX, "*0.1*", "*0.1*"},   {kSePE, "*5*", "*5*"},
     };
     for (const Case& c : cases) EXPECT_EQ(NormaliseStandardError(c.index, c.in), c.out) << c.in;
 }
