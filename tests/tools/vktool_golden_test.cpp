@@ -96,6 +96,16 @@ TEST(Vktool, UsageErrorsGiveOneLineAndStatusTwo) {
     EXPECT_FALSE(fs::exists(dir.File("out.vkr")));
 }
 
+TEST(Vktool, TheSampleFileIsCompleteAndSavesBackUnchanged) {
+    test::TempDir dir;
+    const std::string sample = VK_SOURCE_DIR "/examples/closed_traverse.vkr";
+    ToolRun check = RunTool({"check", sample}, dir);
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+    ToolRun rewrite = RunTool({"rewrite", sample, dir.File("out.vkr")}, dir);
+    EXPECT_EQ(rewrite.status, 0) << rewrite.err;
+    EXPECT_EQ(test::TempDir::Read(dir.File("out.vkr")), test::TempDir::Read(sample));
+}
+
 TEST(Vktool, HelpAndVersion) {
     test::TempDir dir;
     ToolRun help = RunTool({"--help"}, dir);
