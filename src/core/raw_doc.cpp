@@ -81,6 +81,11 @@ int CRawDoc::RecordDescriptionLength(int index, int* column) const {
 }
 
 void CRawDoc::AppendNewRecord(int type) {
+    records_.push_back(Entry{MakeNewRecord(type)});
+    SetModifiedFlag();
+}
+
+std::unique_ptr<CRawRecord> CRawDoc::MakeNewRecord(int type) const {
     auto record = std::make_unique<CRawRecord>(type, 0);
     CRawRecord& r = *record;
     const bool observation = IsObservationType(type);
@@ -122,8 +127,7 @@ void CRawDoc::AppendNewRecord(int type) {
                 r.Set(RawField::Backsight, (*ipFrom)[RawField::InstrumentPoint]);
         }
     }
-    records_.push_back(Entry{std::move(record)});
-    SetModifiedFlag();
+    return record;
 }
 
 std::unique_ptr<Record> CRawDoc::NewRecordFromLine(std::string_view line) const {

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] virtual int RecordDescriptionLength(int index, int* column = nullptr) const;
     // Appends a record of the type with the new-record defaults; marks the document modified.
     virtual void AppendNewRecord(int type);
+    // A record of the type with the new-record defaults, as AppendNewRecord would append it;
+    // the caller places it.
+    [[nodiscard]] std::unique_ptr<CRawRecord> MakeNewRecord(int type) const;
     // A record made from a file or clipboard line: type detected, parsed and trimmed.
     [[nodiscard]] virtual std::unique_ptr<Record> NewRecordFromLine(std::string_view line) const;
     [[nodiscard]] virtual std::unique_ptr<Record> CopyRecord(const Record& record) const;

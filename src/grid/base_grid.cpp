@@ -431,10 +431,12 @@ void COXBaseGrid::NavigateTo(int row, int col, bool extend, bool scroll) {
         range = CellRange::Between(target, target);
     }
     if (current_.IsValid()) InvalidateCell(current_.row, current_.col);
+    const CellPos previous = current_;
     current_ = target;
     ChangeSelection(Widen(range));
     InvalidateCell(target.row, target.col);
     if (scroll) ScrollToShow(target.row, target.col);
+    if (!(previous == current_)) OnCurrentCellChanged(previous);
 }
 
 bool COXBaseGrid::SetWholeRowMode(bool on, bool redraw) {
@@ -448,7 +450,9 @@ bool COXBaseGrid::SetWholeRowMode(bool on, bool redraw) {
         r.right = GetColumnCount() - 1;
         selection_ = r;
         anchor_ = {r.top, r.left};
+        const CellPos previous = current_;
         current_ = {r.bottom, fixedCols_};
+        if (!(previous == current_)) OnCurrentCellChanged(previous);
     }
     if (redraw) RedrawAll();
     return true;

@@ -155,8 +155,9 @@ public:
     void Layout();
 
     // ---- Keyboard -----------------------------------------------------------------------
-    // Navigation keys and Ctrl+C while the grid has the focus; true when handled.
-    bool OnKeyDown(GridKey key, KeyMods mods);
+    // Navigation keys and Ctrl+C while the grid has the focus; true when handled. Derived
+    // grids may handle more keys first.
+    virtual bool OnKeyDown(GridKey key, KeyMods mods);
     // A typed character (Latin-1 byte); may start an edit. True when it did.
     bool OnChar(char c);
 
@@ -176,6 +177,8 @@ public:
     [[nodiscard]] virtual int PrintRows(int areaHeight, int firstRow) const;
     // Called when vertical scrolling brings the last row into view.
     virtual void OnLastRowAppear() {}
+    // Called after the current cell moved (by keys, mouse, or a program's request).
+    virtual void OnCurrentCellChanged(CellPos /*previous*/) {}
     // Copies the selection to the clipboard; the base grid has no texts and refuses.
     virtual bool CopyToClipboard() { return false; }
     // What to paint for a cell (text, colours, flags); empty for cells out of range.

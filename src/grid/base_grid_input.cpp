@@ -298,8 +298,10 @@ void COXBaseGrid::OnLButtonUp(int x, int y) {
                 std::clamp(selection_.left, fixedCols_, GetColumnCount() - 1)};
     if (!(next == current_) && HasDataCells() && next.row >= fixedRows_ && next.col >= fixedCols_) {
         if (current_.IsValid()) InvalidateCell(current_.row, current_.col);
+        const CellPos previous = current_;
         current_ = next;
         InvalidateCell(current_.row, current_.col);
+        OnCurrentCellChanged(previous);
     }
     mouseMode_ = MouseMode::Idle;
     if (pressedCell_.IsValid()) Notify(kNotifyClick);

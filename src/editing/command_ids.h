@@ -1,0 +1,48 @@
+#pragma once
+// Command ids of the editing commands (menus, accelerators, toolbars).
+
+namespace vk::cmd {
+
+// Edit.
+inline constexpr int kClear = 57632;
+inline constexpr int kCopy = 57634;
+inline constexpr int kCut = 57635;
+inline constexpr int kPaste = 57637;
+inline constexpr int kUndo = 57643;
+inline constexpr int kRedo = 57644;
+inline constexpr int kDelete = 32771;
+
+// Add and Insert of each raw record type.
+inline constexpr int kAddForesight = 32773;
+inline constexpr int kAddElevation = 32774;
+inline constexpr int kAddInstrumentPoint = 32775;
+inline constexpr int kAddReferenceBearing = 32776;
+inline constexpr int kAddCoordinateValue = 32777;
+inline constexpr int kAddLoopTraverse = 32778;
+inline constexpr int kAddClosedTraverse = 32779;
+inline constexpr int kAddOpenTraverse = 32780;
+inline constexpr int kAddEndOfTraverse = 32781;
+inline constexpr int kAddComment = 32782;
+inline constexpr int kAddScale = 32783;
+inline constexpr int kAddForesightTie = 32854;
+inline constexpr int kAddStandardError = 32871;
+inline constexpr int kInsertInstrumentPoint = 32784;
+inline constexpr int kInsertForesight = 32785;
+inline constexpr int kInsertReferenceBearing = 32786;
+inline constexpr int kInsertCoordinateValue = 32787;
+inline constexpr int kInsertElevation = 32788;
+inline constexpr int kInsertLoopTraverse = 32789;
+inline constexpr int kInsertScale = 32790;
+inline constexpr int kInsertClosedTraverse = 32791;
+inline constexpr int kInsertOpenTraverse = 32792;
+inline constexpr int kInsertEndOfTraverse = 32793;
+inline constexpr int kInsertComment = 32794;
+inline constexpr int kInsertForesightTie = 32857;
+inline constexpr int kInsertStandardError = 32872;
+
+// Toolbars and settings of the raw data view.
+inline constexpr int kAddToolbar = 32818;
+inline constexpr int kInsertToolbar = 32819;
+inline constexpr int kValidateRawRecords = 32851;
+
+}  // namespace vk::cmd

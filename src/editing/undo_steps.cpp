@@ -1,0 +1,52 @@
+#include "editing/undo_steps.h"
+
+#include "core/raw_doc.h"
+#include "editing/raw_view.h"
+
+namespace vk {
+
+void AddRecordStep::Do() { view_.NewRecordAtEnd(type_); }
+
+void AddRecordStep::Undo() { view_.RemoveRecords(view_.GetRawDoc().RecordCount() - 1, 1); }
+
+void InsertRowsStep::Do() { view_.InsertRecords(row_, records_); }
+
+void InsertRowsStep::Undo() { view_.RemoveRecords(row_, static_cast<int>(records_.size())); }
+
+DeleteRowsStep::DeleteRowsStep(CRawView& view, int first, int count) : UndoStep(view), first_(first), count_(count) {
+    records_.reserve(static_cast<size_t>(count));
+    for (int row = first; row < first + count; ++row) records_.push_back(view.CopyRecord(row));
+}
+
+void DeleteRowsStep::Do() { view_.RemoveRecords(first_, count_); }
+
+void DeleteRowsStep::Undo() { view_.InsertRecords(first_, records_); }
+
+void CellChangeStep::Swap() {
+    std::vector<CellItem> extra;
+    for (CellItem& item : items_) {
+        std::string previous = view_.GetFieldText(item.row, item.col);
+        if (checked_)
+            view_.StoreCellText(item.row, item.col, item.text);
+        else
+            view_.SetCellValue(item.row, item.col, item.text, &extra);
+        item.text = std::move(previous);
+    }
+    for (CellItem& item : extra) items_.push_back(std::move(item));
+    checked_ = true;
+    if (!items_.empty()) view_.GoToRecordCell(items_.front().row, items_.front().col, true);
+}
+
+void DescLengthStep::Swap() {
+    const int previous = view_.GetDescLength();
+    view_.SetDescLength(length_);
+    length_ = previous;
+}
+
+void ReplaceRecordStep::Swap() { record_ = view_.ReplaceRecord(row_, std::move(record_)); }
+
+void WholeSetStep::Do() { view_.OnWholeSet(*this); }
+
+void WholeSetStep::Undo() { view_.OnWholeSet(*this); }
+
+}  // namespace vk

@@ -1,0 +1,113 @@
+#pragma once
+// A raw data view over a document in a temporary folder, with a fake widget, so that editing
+// sessions run in tests as a user would drive them: commands by id, typing through the cell
+// editor's filter, Enter/Tab/Esc to end an edit.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/raw_doc.h"
+#include "editing/command_ids.h"
+#include "editing/raw_grid.h"
+#include "editing/raw_view.h"
+#include "grid/grid_fixture.h"
+#include "platform/app_state.h"
+#include "platform/clock.h"
+#include "platform/scripted_ui.h"
+#include "support/temp_dir.h"
+
+namespace vk::test {
+
+class RawViewTest : public ::testing::Test {
+protected:
+    RawViewTest() : clock_("01/02/26"), doc_(ui_, app_, clock_) {}
+
+    // A new, empty document and its view.
+    void NewFile() {
+        doc_.OnNewDocument();
+        MakeView();
+    }
+    // Opens a file of the given bytes.
+    void OpenBytes(const std::string& bytes) {
+        ASSERT_TRUE(doc_.OnOpenDocument(dir_.Write("in.vkr", bytes)));
+        MakeView();
+    }
+    void OpenFile(const std::string& path) {
+        ASSERT_TRUE(doc_.OnOpenDocument(path));
+        MakeView();
+    }
+    void MakeView() {
+        view_.reset();
+        view_ = std::make_unique<CRawView>(doc_, ui_);
+        CRawGrid& g = view_->Grid();
+        g.SetFont(GridMetrics{16, 8}, false);
+        g.SetScrollBarExtents(16, 16);
+        g.SetWindowSize(1400, 600);
+        g.Create(host_, view_.get(), 1);
+        view_->OnInitialUpdate();
+    }
+
+    CRawView& View() { return *view_; }
+    CRawGrid& Grid() { return view_->Grid(); }
+    CRawRecord& Rec(int row) { return *doc_.GetRecord(row); }
+    int Rows() { return doc_.RecordCount() - 1; }
+    void Command(int id) { ASSERT_TRUE(view_->OnCommand(id)) << id; }
+    bool Enabled(int id) {
+        CommandState state;
+        EXPECT_TRUE(view_->OnUpdateCommand(id, state)) << id;
+        return state.enabled;
+    }
+    void Go(int row, int col) { view_->GoToRecordCell(row, col, true); }
+
+    // Types characters as a user would: the first one starts the edit from the grid, the
+    // others go to the editor; both ask the cell's keystroke filter. Returns what the editor
+    // holds.
+    std::string Type(const std::string& text) {
+        for (char c : text) {
+            if (!Grid().IsEditActive()) {
+                Grid().OnChar(c);
+                continue;
+            }
+            if (Grid().GetCellEdit()->OnChar(c, {})) {
+                host_.editorText.replace(static_cast<size_t>(host_.selStart),
+                                         static_cast<size_t>(host_.selEnd - host_.selStart), 1, c);
+                host_.selStart = host_.selEnd = host_.selStart + 1;
+            }
+        }
+        return Grid().IsEditActive() ? host_.editorText : std::string();
+    }
+    // Ends the edit with a key: '\r' Enter, '\t' Tab, '\x1b' Esc.
+    void End(char key, bool shift = false) {
+        ASSERT_TRUE(Grid().IsEditActive());
+        Grid().GetCellEdit()->OnChar(key, KeyMods{shift, false});
+    }
+    // Types into a cell and presses Enter; returns the stored field text.
+    std::string Enter(int row, int col, const std::string& text) {
+        Go(row, col);
+        Type(text);
+        if (Grid().IsEditActive()) End('\r');
+        return view_->GetFieldText(row, col);
+    }
+    // Selects a block of cells (rows and columns inclusive).
+    void Select(int top, int left, int bottom, int right) {
+        Grid().SetSelection(CellRange{top, left, bottom, right}, false);
+    }
+    std::string SaveBytes() {
+        doc_.validateRecords = false;
+        const std::string path = dir_.File("out.vkr");
+        EXPECT_TRUE(doc_.OnSaveDocument(path));
+        return TempDir::Read(path);
+    }
+
+    ScriptedUi ui_;
+    AppState app_;
+    FixedClock clock_;
+    TempDir dir_;
+    CRawDoc doc_;
+    FakeGridHost host_;
+    std::unique_ptr<CRawView> view_;
+};
+
+}  // namespace vk::test
