@@ -18,7 +18,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-                seconds_[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            {
+                const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+                seconds_[run.run_name.function_name] = seconds;
+                // Benchmarks with arguments are also kept as "name/argument".
+                if (!run.run_name.args.empty()) seconds_[run.run_name.function_name + "/" + run.run_name.args] = seconds;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -151,6 +151,21 @@ void CRawDoc::RemoveRecords(int first, int count) {
     SetModifiedFlag();
 }
 
+std::vector<std::unique_ptr<Record>> CRawDoc::TakeRecords(int first, int count) {
+    std::vector<std::unique_ptr<Record>> taken;
+    if (first < 0 || count <= 0 || first >= RecordCount()) return taken;
+    count = std::min(count, RecordCount() - first);
+    taken.reserve(static_cast<size_t>(count));
+    auto begin = records_.begin() + first;
+    for (auto it = begin; it != begin + count; ++it) {
+        Materialize(*it);
+        taken.push_back(std::move(it->record));
+    }
+    records_.erase(begin, begin + count);
+    SetModifiedFlag();
+    return taken;
+}
+
 void CRawDoc::InsertCopies(int index, const std::vector<const Record*>& records) {
     std::vector<std::unique_ptr<Record>> copies;
     copies.reserve(records.size());

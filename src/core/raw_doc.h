@@ -46,6 +46,8 @@ public:
 
     // Destroys and removes count records from first on; marks modified.
     void RemoveRecords(int first, int count);
+    // Removes count records from first on and hands them over; marks modified.
+    [[nodiscard]] std::vector<std::unique_ptr<Record>> TakeRecords(int first, int count);
     // Inserts copies of the records at index, in their order; marks modified.
     void InsertCopies(int index, const std::vector<const Record*>& records);
     // Inserts the records themselves at index, in their order; marks modified.

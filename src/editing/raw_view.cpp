@@ -77,19 +77,20 @@ std::unique_ptr<Record> CRawView::ReplaceRecord(int row, std::unique_ptr<Record>
     return old;
 }
 
-void CRawView::InsertRecords(int row, const RecordList& records) {
+void CRawView::InsertRecords(int row, RecordList records) {
     if (records.empty()) return;
     row = std::clamp(row, 1, doc_.RecordCount());
-    DocInsertRecords(row, records);
-    grid_->InsertDataRows(row, static_cast<int>(records.size()));
+    const int count = static_cast<int>(records.size());
+    DocInsertRecords(row, std::move(records));
+    grid_->InsertDataRows(row, count);
     grid_->SetCurrentCell(row, FirstEditColumn(GetRecordType(row)));
     grid_->RedrawAll();
 }
 
-void CRawView::RemoveRecords(int row, int count) {
-    if (row < 1 || count <= 0 || row >= doc_.RecordCount()) return;
+RecordList CRawView::RemoveRecords(int row, int count) {
+    if (row < 1 || count <= 0 || row >= doc_.RecordCount()) return {};
     count = std::min(count, doc_.RecordCount() - row);
-    DocRemoveRecords(row, count);
+    RecordList removed = DocRemoveRecords(row, count);
     grid_->RemoveDataRows(row, count);
     if (DataRowCount() > 0) {
         const int at = std::min(row, DataRowCount());
@@ -97,16 +98,12 @@ void CRawView::RemoveRecords(int row, int count) {
         grid_->SetCurrentCell(at, col);
     }
     grid_->RedrawAll();
+    return removed;
 }
 
-void CRawView::DocInsertRecords(int row, const RecordList& records) {
-    std::vector<const Record*> list;
-    list.reserve(records.size());
-    for (const auto& r : records) list.push_back(r.get());
-    doc_.InsertCopies(row, list);
-}
+void CRawView::DocInsertRecords(int row, RecordList records) { doc_.InsertOwned(row, std::move(records)); }
 
-void CRawView::DocRemoveRecords(int row, int count) { doc_.RemoveRecords(row, count); }
+RecordList CRawView::DocRemoveRecords(int row, int count) { return doc_.TakeRecords(row, count); }
 
 void CRawView::NewRecordAtEnd(int type) {
     DocAppendRecord(type);

@@ -125,12 +125,13 @@ public:
     virtual void ToggleDescColumn();
     virtual void RelayColumns();
 
-    // Rows and records: insert copies of records before a row, remove rows; the document's
-    // side of each; Add's work; asking the document for a default record.
-    virtual void InsertRecords(int row, const RecordList& records);
-    virtual void RemoveRecords(int row, int count);
-    virtual void DocInsertRecords(int row, const RecordList& records);
-    virtual void DocRemoveRecords(int row, int count);
+    // Rows and records: insert records before a row, remove rows and hand their records back
+    // (the undo steps keep them); the document's side of each; Add's work; asking the
+    // document for a default record.
+    virtual void InsertRecords(int row, RecordList records);
+    virtual RecordList RemoveRecords(int row, int count);
+    virtual void DocInsertRecords(int row, RecordList records);
+    virtual RecordList DocRemoveRecords(int row, int count);
     virtual void NewRecordAtEnd(int type);
     virtual void DocAppendRecord(int type);
 

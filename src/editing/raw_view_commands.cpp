@@ -161,14 +161,15 @@ void CRawView::ClearSelection() {
     if (grid_->IsEditActive()) return;
     int top, left, bottom, right;
     if (!SelectedData(top, left, bottom, right)) return;
-    auto step = std::make_unique<CellChangeStep>(*this);
+    std::vector<CellItem> items;
+    items.reserve(static_cast<size_t>(bottom - top + 1) * static_cast<size_t>(right - left + 1));
     for (int row = top; row <= bottom; ++row) {
         for (int col = left; col <= right; ++col) {
-            if (IsCellEditable(row, col) && !GetFieldText(row, col).empty()) step->Add(row, col, std::string());
+            if (IsCellEditable(row, col) && !GetFieldText(row, col).empty()) items.push_back({row, col, {}});
         }
     }
-    if (step->Items().empty()) return;
-    RecordStep(std::move(step), true);
+    if (items.empty()) return;
+    RecordStep(std::make_unique<CellChangeStep>(*this, std::move(items)), true);
     grid_->RedrawAll();
 }
 

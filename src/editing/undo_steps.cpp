@@ -7,20 +7,15 @@ namespace vk {
 
 void AddRecordStep::Do() { view_.NewRecordAtEnd(type_); }
 
-void AddRecordStep::Undo() { view_.RemoveRecords(view_.GetRawDoc().RecordCount() - 1, 1); }
+void AddRecordStep::Undo() { (void)view_.RemoveRecords(view_.GetRawDoc().RecordCount() - 1, 1); }
 
-void InsertRowsStep::Do() { view_.InsertRecords(row_, records_); }
+void InsertRowsStep::Do() { view_.InsertRecords(row_, std::move(records_)); }
 
-void InsertRowsStep::Undo() { view_.RemoveRecords(row_, static_cast<int>(records_.size())); }
+void InsertRowsStep::Undo() { records_ = view_.RemoveRecords(row_, count_); }
 
-DeleteRowsStep::DeleteRowsStep(CRawView& view, int first, int count) : UndoStep(view), first_(first), count_(count) {
-    records_.reserve(static_cast<size_t>(count));
-    for (int row = first; row < first + count; ++row) records_.push_back(view.CopyRecord(row));
-}
+void DeleteRowsStep::Do() { records_ = view_.RemoveRecords(first_, count_); }
 
-void DeleteRowsStep::Do() { view_.RemoveRecords(first_, count_); }
-
-void DeleteRowsStep::Undo() { view_.InsertRecords(first_, records_); }
+void DeleteRowsStep::Undo() { view_.InsertRecords(first_, std::move(records_)); }
 
 void CellChangeStep::Swap() {
     std::vector<CellItem> extra;

@@ -25,23 +25,24 @@ private:
     int type_;
 };
 
-// Inserts its records before a row.
+// Inserts its records before a row; holds them again while it is undone.
 class InsertRowsStep : public UndoStep {
 public:
     InsertRowsStep(CRawView& view, int row, RecordList records)
-        : UndoStep(view), row_(row), records_(std::move(records)) {}
+        : UndoStep(view), row_(row), count_(static_cast<int>(records.size())), records_(std::move(records)) {}
     void Do() override;
     void Undo() override;
 
 private:
     int row_;
+    int count_;
     RecordList records_;
 };
 
-// Removes rows; keeps copies of the records, taken when the step is made.
+// Removes rows; holds the removed records while it is in effect.
 class DeleteRowsStep : public UndoStep {
 public:
-    DeleteRowsStep(CRawView& view, int first, int count);
+    DeleteRowsStep(CRawView& view, int first, int count) : UndoStep(view), first_(first), count_(count) {}
     void Do() override;
     void Undo() override;
 
