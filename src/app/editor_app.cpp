@@ -1,0 +1,274 @@
+#include "app/editor_app.h"
+
+#include <algorithm>
+
+#include "app/resources.h"
+#include "app/suite_block.h"
+#include "app/version.h"
+#include "core/raw_doc.h"
+#include "editing/raw_view.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/settings_store.h"
+#include "platform/ui.h"
+#include "settings/user_defaults_io.h"
+
+namespace vk {
+
+namespace {
+
+constexpr const char* kRecentSection = "Recent File List";
+
+}  // namespace
+
+std::vector<std::string> ParseCommandLine(const std::vector<std::string>& args) {
+    std::vector<std::string> files;
+    for (std::string arg : args) {
+        if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+        size_t start = 0;
+        while (start <= arg.size()) {
+            const size_t star = arg.find('*', start);
+            std::string piece = arg.substr(start, star == std::string::npos ? std::string::npos : star - start);
+            if (!piece.empty()) files.push_back(piece);
+            if (star == std::string::npos) break;
+            start = star + 1;
+        }
+    }
+    return files;
+}
+
+VKEditorApp::VKEditorApp(AppServices services) : services_(services) {}
+
+VKEditorApp::~VKEditorApp() {
+    // Views go before their documents.
+    for (auto& d : documents_) d->view.reset();
+}
+
+bool VKEditorApp::Start() {
+    LoadRecentFiles();
+    // The indexed record store needs no set-up of its own yet.
+    storeOpen = true;
+    AttachSuiteBlock(services_.sharedBlock, state_);
+    LoadUserDefaults(services_.settings, state_);
+    state_.TakeCurrentFromDefaults();
+    return true;
+}
+
+void VKEditorApp::OpenCommandLine(const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+        if (FileExists(file)) OpenDocumentFile(file);
+    EnterStartupDirectory(state_, services_.env);
+}
+
+void VKEditorApp::Exit() {
+    storeOpen = false;
+    SaveUserDefaults(services_.settings, state_.defaults);
+    SaveRecentFiles();
+    HandBackSuiteBlock(services_.sharedBlock, state_);
+}
+
+// ---- Documents -------------------------------------------------------------------------
+
+VKEditorApp::OpenDocument* VKEditorApp::Find(const CRawView& view) {
+    for (auto& d : documents_)
+        if (d->view.get() == &view) return d.get();
+    return nullptr;
+}
+
+CRawView* VKEditorApp::NewDocument(DocKind kind) {
+    const DocType& type = DocTypeOf(kind);
+    if (!type.available) {
+        services_.ui.Tell(type.GetField(DocType::kFileNewName) + " files cannot be created in this version of VKEditor yet.",
+                          MsgIcon::Exclamation);
+        return nullptr;
+    }
+    auto entry = std::make_unique<OpenDocument>();
+    entry->type = &type;
+    entry->doc = std::make_unique<CRawDoc>(services_.ui, state_, services_.clock);
+    if (!entry->doc->OnNewDocument()) return nullptr;
+    entry->doc->SetTitle(type.GetField(DocType::kDocName) + std::to_string(++untitledCount_));
+    entry->view = std::make_unique<CRawView>(*entry->doc, services_.ui);
+    CRawView* view = entry->view.get();
+    documents_.push_back(std::move(entry));
+    if (observer_.opened) observer_.opened(*view);
+    view->OnInitialUpdate();
+    return view;
+}
+
+CRawView* VKEditorApp::OpenDocumentFile(const std::string& path) {
+    for (auto& d : documents_)
+        if (d->doc->GetPathName() == path) return d->view.get();
+    const DocType* type = DocTypeForPath(path);
+    if (!type) {
+        services_.ui.Tell("Cannot open \"" + path + "\".\nVKEditor opens raw data (.vkr), map check (.vkm), "
+                          "cross section (.cew) and template (.ctp) files.",
+                          MsgIcon::Exclamation);
+        return nullptr;
+    }
+    if (!type->available) {
+        services_.ui.Tell(KindNotAvailableMessage(*type, path), MsgIcon::Exclamation);
+        return nullptr;
+    }
+    auto entry = std::make_unique<OpenDocument>();
+    entry->type = type;
+    entry->doc = std::make_unique<CRawDoc>(services_.ui, state_, services_.clock);
+    if (!entry->doc->OnOpenDocument(path)) return nullptr;
+    entry->view = std::make_unique<CRawView>(*entry->doc, services_.ui);
+    CRawView* view = entry->view.get();
+    documents_.push_back(std::move(entry));
+    AddRecentFile(path);
+    if (observer_.opened) observer_.opened(*view);
+    view->OnInitialUpdate();
+    return view;
+}
+
+std::string VKEditorApp::FileFilterCaption() const {
+    return DocTypeOf(DocKind::Raw).GetField(DocType::kFilterName);
+}
+
+CRawView* VKEditorApp::OpenWithDialog() {
+    FileDialogOptions options;
+    options.caption = "Open";
+    for (const DocType& t : DocTypes())
+        options.filters.emplace_back(t.GetField(DocType::kFilterName), "*" + t.GetField(DocType::kFilterExt));
+    options.filters.emplace_back("All Files (*.*)", "*.*");
+    auto path = services_.ui.AskOpenFileName(options);
+    return path ? OpenDocumentFile(*path) : nullptr;
+}
+
+bool VKEditorApp::Save(CRawView& view) {
+    CRawDoc& doc = view.GetRawDoc();
+    if (doc.GetPathName().empty()) return SaveAs(view);
+    view.CommitEdit();
+    if (!doc.OnSaveDocument(doc.GetPathName())) return false;
+    AddRecentFile(doc.GetPathName());
+    return true;
+}
+
+bool VKEditorApp::SaveAs(CRawView& view) {
+    CRawDoc& doc = view.GetRawDoc();
+    view.CommitEdit();
+    FileDialogOptions options;
+    options.caption = "Save As";
+    options.filters.emplace_back(FileFilterCaption(), "*.vkr");
+    options.initialPath = doc.GetPathName().empty() ? doc.GetTitle() + ".vkr" : doc.GetPathName();
+    auto path = services_.ui.AskSaveFileName(options);
+    if (!path) return false;
+    if (!doc.OnSaveDocument(*path)) return false;
+    AddRecentFile(*path);
+    return true;
+}
+
+bool VKEditorApp::Close(CRawView& view) {
+    OpenDocument* entry = Find(view);
+    if (!entry) return false;
+    view.CommitEdit();
+    CRawDoc& doc = *entry->doc;
+    if (doc.IsModified()) {
+        Message question{"Save changes to " + doc.GetTitle() + "?", kAppCaption, MsgButtons::YesNoCancel,
+                         MsgIcon::Exclamation};
+        switch (services_.ui.ShowMessage(question)) {
+            case MsgResult::Yes:
+                if (!Save(view)) return false;
+                break;
+            case MsgResult::No: break;
+            default: return false;
+        }
+    }
+    if (observer_.closing) observer_.closing(view);
+    if (active_ == &view) active_ = nullptr;
+    entry->view.reset();
+    doc.OnCloseDocument();
+    documents_.erase(std::find_if(documents_.begin(), documents_.end(),
+                                  [entry](const auto& d) { return d.get() == entry; }));
+    return true;
+}
+
+bool VKEditorApp::CloseAll() {
+    closingAll = true;
+    while (!documents_.empty()) {
+        if (!Close(*documents_.back()->view)) {
+            closingAll = false;
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Recent files ----------------------------------------------------------------------
+
+void VKEditorApp::AddRecentFile(const std::string& path) {
+    recentFiles_.erase(std::remove(recentFiles_.begin(), recentFiles_.end(), path), recentFiles_.end());
+    recentFiles_.insert(recentFiles_.begin(), path);
+    if (recentFiles_.size() > static_cast<size_t>(cmd::kRecentFileCount)) recentFiles_.resize(cmd::kRecentFileCount);
+}
+
+void VKEditorApp::LoadRecentFiles() {
+    recentFiles_.clear();
+    for (int i = 1; i <= cmd::kRecentFileCount; ++i) {
+        std::string path = services_.settings.GetText(kRecentSection, "File" + std::to_string(i), "");
+        if (!path.empty()) recentFiles_.push_back(path);
+    }
+}
+
+void VKEditorApp::SaveRecentFiles() {
+    for (int i = 1; i <= cmd::kRecentFileCount; ++i) {
+        const size_t at = static_cast<size_t>(i - 1);
+        services_.settings.WriteText(kRecentSection, "File" + std::to_string(i),
+                                     at < recentFiles_.size() ? recentFiles_[at] : std::string());
+    }
+}
+
+// ---- Commands --------------------------------------------------------------------------
+
+bool VKEditorApp::OnCommand(int id) {
+    if (id >= cmd::kFileMru1 && id < cmd::kFileMru1 + cmd::kRecentFileCount) {
+        const size_t at = static_cast<size_t>(id - cmd::kFileMru1);
+        if (at >= recentFiles_.size()) return true;
+        const std::string path = recentFiles_[at];
+        if (!FileExists(path)) {
+            services_.ui.Tell("Cannot open \"" + path + "\": the file no longer exists.", MsgIcon::Exclamation);
+            recentFiles_.erase(recentFiles_.begin() + static_cast<long>(at));
+            return true;
+        }
+        OpenDocumentFile(path);
+        return true;
+    }
+    switch (id) {
+        case cmd::kFileNew: NewDocument(DocKind::Raw); return true;
+        case cmd::kFileOpen: OpenWithDialog(); return true;
+        case cmd::kFileSave:
+            if (active_) Save(*active_);
+            return true;
+        case cmd::kFileSaveAs:
+            if (active_) SaveAs(*active_);
+            return true;
+        case cmd::kFileClose:
+            if (active_) Close(*active_);
+            return true;
+        case cmd::kAbout:
+            services_.ui.ShowMessage(Message{kAboutLine, "About VKEditor", MsgButtons::Ok, MsgIcon::Information});
+            return true;
+        default: return false;
+    }
+}
+
+bool VKEditorApp::OnUpdateCommand(int id, CommandState& state) {
+    if (id >= cmd::kFileMru1 && id < cmd::kFileMru1 + cmd::kRecentFileCount) {
+        const size_t at = static_cast<size_t>(id - cmd::kFileMru1);
+        state.enabled = at < recentFiles_.size();
+        state.text = state.enabled ? "&" + std::to_string(at + 1) + " " + recentFiles_[at] : "Recent File";
+        return true;
+    }
+    switch (id) {
+        case cmd::kFileNew:
+        case cmd::kFileOpen:
+        case cmd::kAbout: return true;
+        case cmd::kFileSave:
+        case cmd::kFileSaveAs:
+        case cmd::kFileClose: state.enabled = active_ != nullptr; return true;
+        default: return false;
+    }
+}
+
+}  // namespace vk

@@ -1,0 +1,117 @@
+#pragma once
+// The application: start-up and exit in their fixed order, the open documents with their
+// views, File New/Open/Save/Save As/Close with the question about unsaved changes, the recent
+// files, and the command line. It works without a window: the Qt shell shows what it holds and
+// routes the commands it does not handle itself here.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/doc_types.h"
+#include "platform/app_state.h"
+#include "platform/command.h"
+
+namespace vk {
+
+class Clock;
+class CRawDoc;
+class CRawView;
+class Env;
+class SettingsStore;
+class SharedBlock;
+class Ui;
+
+// What the application needs of the platform.
+struct AppServices {
+    Ui& ui;
+    SettingsStore& settings;
+    SharedBlock& sharedBlock;
+    Env& env;
+    const Clock& clock;
+};
+
+// Splits the command line into file names: the enclosing quotation marks (when present) are
+// dropped, the rest is split at every "*". Several arguments are each read the same way.
+[[nodiscard]] std::vector<std::string> ParseCommandLine(const std::vector<std::string>& args);
+
+class VKEditorApp : public CommandTarget {
+public:
+    // An open document and its view.
+    struct OpenDocument {
+        const DocType* type;
+        std::unique_ptr<CRawDoc> doc;
+        std::unique_ptr<CRawView> view;
+    };
+
+    // The frame hears about documents coming and going.
+    struct Observer {
+        std::function<void(CRawView&)> opened;
+        std::function<void(CRawView&)> closing;
+    };
+
+    explicit VKEditorApp(AppServices services);
+    ~VKEditorApp() override;
+    VKEditorApp(const VKEditorApp&) = delete;
+    VKEditorApp& operator=(const VKEditorApp&) = delete;
+
+    // Start-up before the main window exists: the store, the suite's block, the user defaults,
+    // the recent files. False ends the program.
+    [[nodiscard]] bool Start();
+    // Start-up after the main window exists: opens the files named on the command line (files
+    // that do not exist are passed over) and chooses the working directory.
+    void OpenCommandLine(const std::vector<std::string>& files);
+    // Exit: closes the store, saves the user defaults and recent files, hands the suite's block
+    // back. Documents must have been closed (see CloseAll).
+    void Exit();
+
+    void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
+    // File commands. Each returns the view concerned or whether it went ahead.
+    CRawView* NewDocument(DocKind kind);
+    CRawView* OpenDocumentFile(const std::string& path);
+    // Asks for a file and opens it.
+    CRawView* OpenWithDialog();
+    bool Save(CRawView& view);
+    bool SaveAs(CRawView& view);
+    // Asks about unsaved changes (Yes saves, No drops them, Cancel keeps the document open).
+    bool Close(CRawView& view);
+    // Closes every document, asking about each modified one; false when the user cancelled.
+    bool CloseAll();
+
+    [[nodiscard]] const std::vector<std::unique_ptr<OpenDocument>>& Documents() const { return documents_; }
+    [[nodiscard]] const std::vector<std::string>& RecentFiles() const { return recentFiles_; }
+    [[nodiscard]] AppState& State() { return state_; }
+    [[nodiscard]] Ui& GetUi() const { return services_.ui; }
+    // The view that commands go to (the active MDI child); set by the frame.
+    void SetActiveView(CRawView* view) { active_ = view; }
+    [[nodiscard]] CRawView* ActiveView() const { return active_; }
+
+    // Application commands: New, Open, Save, Save As, Close, recent files, Validate Records
+    // default, About.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    // Set while the save-all at exit runs; documents consult it when they close.
+    bool closingAll = false;
+    // The indexed record store has been initialised.
+    bool storeOpen = false;
+
+private:
+    OpenDocument* Find(const CRawView& view);
+    void AddRecentFile(const std::string& path);
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+    [[nodiscard]] std::string FileFilterCaption() const;
+
+    AppServices services_;
+    AppState state_;
+    std::vector<std::unique_ptr<OpenDocument>> documents_;
+    std::vector<std::string> recentFiles_;
+    CRawView* active_ = nullptr;
+    Observer observer_;
+    int untitledCount_ = 0;
+};
+
+}  // namespace vk

@@ -1,0 +1,239 @@
+#include "app/resources.h"
+
+#include "editing/command_ids.h"
+
+namespace vk {
+
+namespace {
+
+using Items = std::vector<MenuItem>;
+
+MenuItem Sep() { return MenuItem{}; }
+MenuItem Item(const char* text, int id) { return MenuItem{text, id, {}}; }
+MenuItem Sub(const char* text, Items items) { return MenuItem{text, 0, std::move(items)}; }
+
+Items RecentFiles() {
+    Items items;
+    for (int i = 0; i < cmd::kRecentFileCount; ++i) items.push_back(Item("Recent File", cmd::kFileMru1 + i));
+    return items;
+}
+
+MenuItem HelpMenu() {
+    return Sub("&Help", {Item("&Help Topics", cmd::kHelpTopics), Sep(), Item("&About VKEditor...", cmd::kAbout)});
+}
+
+Items NoDocumentMenu() {
+    Items file = {Item("&New\tCtrl+N", cmd::kFileNew), Item("&Open...\tCtrl+O", cmd::kFileOpen), Sep(),
+                  Item("P&rint Setup...", cmd::kFilePrintSetup), Sep()};
+    for (MenuItem& m : RecentFiles()) file.push_back(m);
+    file.push_back(Sep());
+    file.push_back(Item("E&xit", cmd::kExit));
+    return {Sub("&File", file),
+            Sub("&View", {Item("&Toolbar", cmd::kViewToolbar), Item("&Status Bar", cmd::kViewStatusBar)}),
+            HelpMenu()};
+}
+
+Items RawDataMenu() {
+    Items file = {Item("&New\tCtrl+N", cmd::kFileNew),
+                  Item("&Open...\tCtrl+O", cmd::kFileOpen),
+                  Item("Clos&e\tCtrl+E", cmd::kFileClose),
+                  Item("&Save\tCtrl+S", cmd::kFileSave),
+                  Item("Save &As...", cmd::kFileSaveAs),
+                  Sep(),
+                  Item("&Print...\tCtrl+P", cmd::kFilePrint),
+                  Item("Print Pre&view", cmd::kFilePrintPreview),
+                  Item("P&rint Setup...", cmd::kFilePrintSetup),
+                  Sep()};
+    for (MenuItem& m : RecentFiles()) file.push_back(m);
+    file.push_back(Sep());
+    file.push_back(Item("E&xit", cmd::kExit));
+    Items edit = {Item("&Undo\tCtrl+Z", cmd::kUndo),     Item("&Redo\tCtrl+B", cmd::kRedo),
+                  Sep(),
+                  Item("Cu&t\tCtrl+X", cmd::kCut),       Item("&Copy\tCtrl+C", cmd::kCopy),
+                  Item("Paste\tCtrl+V", cmd::kPaste),    Item("&Delete\tDel", cmd::kDelete),
+                  Item("C&lear\tCtrl+L", cmd::kClear)};
+    Items add = {Item("Instrument &Point\tAlt+P", cmd::kAddInstrumentPoint),
+                 Item("Fo&resight\tAlt+R", cmd::kAddForesight),
+                 Item("Foresight Tie\tAlt+G", cmd::kAddForesightTie),
+                 Item("Reference &Bearing\tAlt+B", cmd::kAddReferenceBearing),
+                 Item("Coordinate Val&ue\tAlt+U", cmd::kAddCoordinateValue),
+                 Item("Standard &Error\tCtrl+Alt+E", cmd::kAddStandardError),
+                 Item("Elevat&ion\tAlt+I", cmd::kAddElevation),
+                 Item("S&cale\tAlt+C", cmd::kAddScale),
+                 Sep(),
+                 Item("&Loop Traverse\tAlt+L", cmd::kAddLoopTraverse),
+                 Item("Close&d Traverse\tAlt+D", cmd::kAddClosedTraverse),
+                 Item("&Open Traverse\tAlt+O", cmd::kAddOpenTraverse),
+                 Item("E&nd of Traverse\tAlt+N", cmd::kAddEndOfTraverse),
+                 Sep(),
+                 Item("Co&mment\tAlt+M", cmd::kAddComment)};
+    Items insert = {Item("Instrument &Point\tCtrl+Alt+P", cmd::kInsertInstrumentPoint),
+                    Item("Fo&resight\tCtrl+Alt+R", cmd::kInsertForesight),
+                    Item("Foresight Tie\tCtrl+Alt+G", cmd::kInsertForesightTie),
+                    Item("Reference &Bearing\tCtrl+Alt+B", cmd::kInsertReferenceBearing),
+                    Item("Coordinate Val&ue\tCtrl+Alt+U", cmd::kInsertCoordinateValue),
+                    Item("&Standard Error\tCtrl+Alt+S", cmd::kInsertStandardError),
+                    Item("Elevat&ion\tCtrl+Alt+I", cmd::kInsertElevation),
+                    Item("S&cale\tCtrl+Alt+C", cmd::kInsertScale),
+                    Sep(),
+                    Item("&Loop Traverse\tCtrl+Alt+L", cmd::kInsertLoopTraverse),
+                    Item("Close&d Traverse\tCtrl+Alt+D", cmd::kInsertClosedTraverse),
+                    Item("&Open Traverse\tCtrl+Alt+O", cmd::kInsertOpenTraverse),
+                    Item("E&nd of Traverse\tCtrl+Alt+N", cmd::kInsertEndOfTraverse),
+                    Sep(),
+                    Item("Co&mment\tCtrl+Alt+M", cmd::kInsertComment),
+                    Sep(),
+                    Item("Coords From &File\tCtrl+Alt+F", cmd::kCoordsFromFile)};
+    Items tools = {Item("Go &to\tCtrl+T", cmd::kGoTo),
+                   Item("&Find\tCtrl+F", cmd::kFind),
+                   Item("Find Next\tF3", cmd::kFindNext),
+                   Item("Find Prev\tShift+F3", cmd::kFindPrev),
+                   Item("&Replace\tCtrl+R", cmd::kReplace),
+                   Sep(),
+                   Sub("Change", {Item("Point &ID\tCtrl+I", cmd::kChangePointId),
+                                  Item("&Height\tCtrl+H", cmd::kChangeHeight),
+                                  Item("An&gle\tCtrl+G", cmd::kChangeAngle),
+                                  Item("&Distance\tCtrl+D", cmd::kChangeDistance), Sep(),
+                                  Item("DescLen\tCtrl+J", cmd::kDescLen)})};
+    Items settings = {Item("Validate Rec&ords\tCtrl+Shift+O", cmd::kValidateRawRecords),
+                      Item("Record Co&lor\tCtrl+Shift+L", cmd::kRecordColor)};
+    Items view = {Item("&Toolbar", cmd::kViewToolbar), Item("&Status Bar", cmd::kViewStatusBar), Sep(),
+                  Item("A&dd Toolbar\tCtrl+Shift+D", cmd::kAddToolbar),
+                  Item("&Insert Toolbar\tCtrl+Shift+I", cmd::kInsertToolbar)};
+    Items window = {Item("&Cascade", cmd::kWindowCascade), Item("&Tile", cmd::kWindowTile),
+                    Item("&Arrange Icons", cmd::kWindowArrange)};
+    return {Sub("&File", file),         Sub("&Edit", edit),       Sub("&Add", add),
+            Sub("&Insert", insert),     Sub("&Tools", tools),     Sub("&Settings", settings),
+            Sub("&View", view),         Sub("&Window", window),   HelpMenu()};
+}
+
+}  // namespace
+
+const std::vector<MenuItem>& MenuResource(int resourceId) {
+    static const Items none;
+    static const Items noDocument = NoDocumentMenu();
+    static const Items raw = RawDataMenu();
+    switch (resourceId) {
+        case 128: return noDocument;
+        case 129: return raw;
+        default: return none;
+    }
+}
+
+const std::vector<Accelerator>& AcceleratorResource(int resourceId) {
+    static const std::vector<Accelerator> none;
+    static const std::vector<Accelerator> shared = {
+        {cmd::kFileNew, "Ctrl+N"}, {cmd::kFileOpen, "Ctrl+O"}, {cmd::kFileSave, "Ctrl+S"},
+        {cmd::kFilePrint, "Ctrl+P"}, {cmd::kHelp, "F1"}, {cmd::kContextHelp, "Shift+F1"}};
+    static const std::vector<Accelerator> raw = {
+        {cmd::kAddInstrumentPoint, "Alt+P"},          {cmd::kInsertInstrumentPoint, "Ctrl+Alt+P"},
+        {cmd::kAddForesight, "Alt+R"},                {cmd::kInsertForesight, "Ctrl+Alt+R"},
+        {cmd::kAddForesightTie, "Alt+G"},             {cmd::kInsertForesightTie, "Ctrl+Alt+G"},
+        {cmd::kAddReferenceBearing, "Alt+B"},         {cmd::kInsertReferenceBearing, "Ctrl+Alt+B"},
+        {cmd::kAddCoordinateValue, "Alt+U"},          {cmd::kInsertCoordinateValue, "Ctrl+Alt+U"},
+        {cmd::kAddStandardError, "Ctrl+Alt+E"},       {cmd::kInsertStandardError, "Ctrl+Alt+S"},
+        {cmd::kAddElevation, "Alt+I"},                {cmd::kAddElevation, "Alt+V"},
+        {cmd::kInsertElevation, "Ctrl+Alt+I"},        {cmd::kInsertElevation, "Ctrl+Alt+V"},
+        {cmd::kAddScale, "Alt+C"},                    {cmd::kInsertScale, "Ctrl+Alt+C"},
+        {cmd::kAddLoopTraverse, "Alt+L"},             {cmd::kInsertLoopTraverse, "Ctrl+Alt+L"},
+        {cmd::kAddClosedTraverse, "Alt+D"},           {cmd::kInsertClosedTraverse, "Ctrl+Alt+D"},
+        {cmd::kAddOpenTraverse, "Alt+O"},             {cmd::kInsertOpenTraverse, "Ctrl+Alt+O"},
+        {cmd::kAddEndOfTraverse, "Alt+N"},            {cmd::kInsertEndOfTraverse, "Ctrl+Alt+N"},
+        {cmd::kAddComment, "Alt+M"},                  {cmd::kInsertComment, "Ctrl+Alt+M"},
+        {cmd::kCoordsFromFile, "Ctrl+Alt+F"},         {cmd::kAddToolbar, "Ctrl+Shift+D"},
+        {cmd::kInsertToolbar, "Ctrl+Shift+I"},        {cmd::kValidateRawRecords, "Ctrl+Shift+O"},
+        {cmd::kRecordColor, "Ctrl+Shift+L"},          {cmd::kUndo, "Ctrl+Z"},
+        {cmd::kUndo, "Alt+Backspace"},                {cmd::kRedo, "Ctrl+B"},
+        {cmd::kCut, "Ctrl+X"},                        {cmd::kCut, "Shift+Del"},
+        {cmd::kCopy, "Ctrl+C"},                       {cmd::kCopy, "Ctrl+Insert"},
+        {cmd::kPaste, "Ctrl+V"},                      {cmd::kPaste, "Shift+Insert"},
+        {cmd::kDelete, "Del"},                        {cmd::kClear, "Ctrl+L"},
+        {cmd::kFileClose, "Ctrl+E"},                  {cmd::kGoTo, "Ctrl+T"},
+        {cmd::kFind, "Ctrl+F"},                       {cmd::kFindNext, "F3"},
+        {cmd::kFindPrev, "Shift+F3"},                 {cmd::kReplace, "Ctrl+R"},
+        {cmd::kChangePointId, "Ctrl+I"},              {cmd::kChangeHeight, "Ctrl+H"},
+        {cmd::kChangeAngle, "Ctrl+G"},                {cmd::kChangeDistance, "Ctrl+D"},
+        {cmd::kDescLen, "Ctrl+J"}};
+    switch (resourceId) {
+        case 128: return shared;
+        case 129: return raw;
+        default: return none;
+    }
+}
+
+const std::vector<ToolbarResource>& Toolbars() {
+    static const std::vector<ToolbarResource> bars = {
+        {128, "Standard Toolbar",
+         {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kCut, cmd::kCopy, cmd::kPaste, 0, cmd::kUndo,
+          cmd::kRedo, 0, cmd::kFilePrint, cmd::kAbout, cmd::kContextHelp}},
+        {130, "Add Toolbar",
+         {cmd::kAddInstrumentPoint, cmd::kAddForesight, cmd::kAddForesightTie, cmd::kAddReferenceBearing,
+          cmd::kAddScale, cmd::kAddCoordinateValue, cmd::kAddElevation, cmd::kAddLoopTraverse, cmd::kAddOpenTraverse,
+          cmd::kAddClosedTraverse, cmd::kAddEndOfTraverse, cmd::kAddStandardError, cmd::kAddComment}},
+        {131, "Insert Toolbar",
+         {cmd::kInsertInstrumentPoint, cmd::kInsertForesight, cmd::kInsertForesightTie, cmd::kInsertReferenceBearing,
+          cmd::kInsertScale, cmd::kInsertCoordinateValue, cmd::kInsertElevation, cmd::kInsertLoopTraverse,
+          cmd::kInsertOpenTraverse, cmd::kInsertClosedTraverse, cmd::kInsertEndOfTraverse, cmd::kInsertStandardError,
+          cmd::kInsertComment}},
+        {132, "Add/Insert", {32841, 32842}},
+        {134, "Add/Insert", {32843, 32844, 32845, 32846}},
+        {135, "Add/Insert", {32861, 32844, 32860, 32846}},
+    };
+    return bars;
+}
+
+namespace {
+
+struct ButtonInfo {
+    int add;
+    int insert;
+    const char* text;
+    const char* record;
+};
+
+constexpr ButtonInfo kButtons[] = {
+    {cmd::kAddInstrumentPoint, cmd::kInsertInstrumentPoint, "IP", "Instrument Point"},
+    {cmd::kAddForesight, cmd::kInsertForesight, "FS", "Foresight"},
+    {cmd::kAddForesightTie, cmd::kInsertForesightTie, "FT", "Foresight Tie"},
+    {cmd::kAddReferenceBearing, cmd::kInsertReferenceBearing, "DR", "Reference Bearing"},
+    {cmd::kAddScale, cmd::kInsertScale, "S", "Scale"},
+    {cmd::kAddCoordinateValue, cmd::kInsertCoordinateValue, "C", "Coordinate Value"},
+    {cmd::kAddElevation, cmd::kInsertElevation, "E", "Elevation"},
+    {cmd::kAddLoopTraverse, cmd::kInsertLoopTraverse, "LT", "Loop Traverse"},
+    {cmd::kAddOpenTraverse, cmd::kInsertOpenTraverse, "OT", "Open Traverse"},
+    {cmd::kAddClosedTraverse, cmd::kInsertClosedTraverse, "CT", "Closed Traverse"},
+    {cmd::kAddEndOfTraverse, cmd::kInsertEndOfTraverse, "ET", "End of Traverse"},
+    {cmd::kAddStandardError, cmd::kInsertStandardError, "SE", "Standard Error"},
+    {cmd::kAddComment, cmd::kInsertComment, "Cm", "Comment"},
+};
+
+}  // namespace
+
+std::string ButtonText(int id) {
+    for (const ButtonInfo& b : kButtons)
+        if (b.add == id || b.insert == id) return b.text;
+    return {};
+}
+
+std::string CommandTip(int id) {
+    for (const ButtonInfo& b : kButtons) {
+        if (b.add == id) return std::string("Add ") + b.record;
+        if (b.insert == id) return std::string("Insert ") + b.record;
+    }
+    switch (id) {
+        case cmd::kFileNew: return "New";
+        case cmd::kFileOpen: return "Open";
+        case cmd::kFileSave: return "Save";
+        case cmd::kCut: return "Cut";
+        case cmd::kCopy: return "Copy";
+        case cmd::kPaste: return "Paste";
+        case cmd::kUndo: return "Undo";
+        case cmd::kRedo: return "Redo";
+        case cmd::kFilePrint: return "Print";
+        case cmd::kAbout: return "About";
+        case cmd::kContextHelp: return "Help";
+        default: return {};
+    }
+}
+
+}  // namespace vk

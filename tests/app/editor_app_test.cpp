@@ -1,0 +1,159 @@
+// Start-up, documents and exit of the application, with in-memory settings and suite block.
+
+#include "app/editor_app.h"
+
+#include <gtest/gtest.h>
+
+#include "app/resources.h"
+#include "app/suite_block.h"
+#include "core/raw_doc.h"
+#include "editing/command_ids.h"
+#include "editing/raw_view.h"
+#include "platform/clock.h"
+#include "platform/env.h"
+#include "platform/scripted_ui.h"
+#include "platform/settings_store.h"
+#include "platform/shared_block.h"
+#include "support/temp_dir.h"
+
+namespace vk {
+namespace {
+
+const std::string kSample = VK_SOURCE_DIR "/examples/closed_traverse.vkr";
+
+TEST(CommandLine, QuotesAreDroppedAndNamesSplitAtStars) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{"\"a.vkr*b.vkm\""}, {"a.vkr", "b.vkm"}},
+        {{"a.vkr*b.vkr"}, {"a.vkr", "b.vkr"}},
+        {{"one.vkr", "\"two.vkr\""}, {"one.vkr", "two.vkr"}},
+        {{"\"\""}, {}},
+        {{}, {}},
+        {{"*x.vkr**"}, {"x.vkr"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args), c.files) << testing::PrintToString(c.args);
+}
+
+class EditorAppTest : public testing::Test {
+protected:
+    EditorAppTest() : clock_("01/02/26"), app_(AppServices{ui_, settings_, block_, env_, clock_}) {}
+
+    ScriptedUi ui_;
+    MemorySettingsStore settings_;
+    MemorySharedBlock block_;
+    FakeEnv env_;
+    FixedClock clock_;
+    test::TempDir dir_;
+    VKEditorApp app_;
+};
+
+TEST_F(EditorAppTest, TheCommandLineOpensEachExistingFileByItsKind) {
+    ASSERT_TRUE(app_.Start());
+    const std::string a = dir_.Write("a.vkr", test::TempDir::Read(kSample));
+    const std::string b = dir_.Write("b.VKR", test::TempDir::Read(kSample));
+    const std::string map = dir_.Write("c.vkm", "x");
+    app_.OpenCommandLine(ParseCommandLine({"\"" + a + "*" + b + "*" + dir_.File("missing.vkr") + "*" + map + "\""}));
+    ASSERT_EQ(app_.Documents().size(), 2u);
+    EXPECT_EQ(app_.Documents()[1]->doc->GetPathName(), b);
+    ASSERT_EQ(ui_.messages.size(), 1u);  // the map check file: not in this version
+    EXPECT_NE(ui_.messages[0].text.find("c.vkm"), std::string::npos);
+    EXPECT_EQ(app_.RecentFiles().front(), b);
+}
+
+TEST_F(EditorAppTest, WithoutTheSuiteTheDefaultsComeFromTheSettingsAndTheWorkingFolderFromTheEnvironment) {
+    settings_.WriteInt("File", "Dist", 0);
+    settings_.WriteInt("File", "DescLen", 35);
+    env_.vars["VKSURVEY_ICADROOT"] = "/opt/icad";
+    ASSERT_TRUE(app_.Start());
+    app_.OpenCommandLine({});
+    EXPECT_EQ(app_.State().defaults.fileSettings[kDistUnit], 0);
+    EXPECT_EQ(app_.State().fileSettings[kDistUnit], 0);
+    EXPECT_EQ(app_.State().descLength, 35);
+    EXPECT_EQ(env_.currentDir, "/opt/icad/data");
+    CRawView* view = app_.NewDocument(DocKind::Raw);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetRawDoc().Header()->descWidth, 35);
+}
+
+TEST_F(EditorAppTest, WithTheSuiteTheBlockGivesTheDefaultsAndTheDataFolderAndIsHandedBack) {
+    std::vector<uint8_t> bytes(kSuiteBlockSize, 0);
+    SuiteBlockBytes image{};
+    PutSuiteInt(image, suite::kDistUnit, 0);
+    PutSuiteInt(image, suite::kAngleUnit, 1);
+    PutSuiteInt(image, suite::kDirection, 1);
+    PutSuiteInt(image, suite::kCoordOrder, 1);
+    PutSuiteText(image, suite::kDataPath, "/survey/data");
+    std::copy(image.begin(), image.end(), bytes.begin());
+    block_ = MemorySharedBlock(bytes);
+    settings_.WriteInt("File", "Dist", 1);
+    ASSERT_TRUE(app_.Start());
+    app_.OpenCommandLine({});
+    EXPECT_TRUE(app_.State().suiteBlockAttached);
+    EXPECT_EQ(app_.State().defaults.fileSettings[kDistUnit], 0);
+    EXPECT_EQ(env_.currentDir, "/survey/data");
+    app_.Exit();
+    EXPECT_EQ(block_.WriteCount(), 1);
+    // Everything is written at exit, the value the block supplied included.
+    EXPECT_EQ(settings_.GetInt("File", "Dist", -1), 0);
+}
+
+TEST_F(EditorAppTest, SettingsAndRecentFilesWrittenAtExitAreReadAtTheNextStart) {
+    ASSERT_TRUE(app_.Start());
+    app_.State().defaults.job = "NEXT JOB";
+    app_.State().defaults.tbRawInsert = false;
+    ASSERT_NE(app_.OpenDocumentFile(kSample), nullptr);
+    ASSERT_TRUE(app_.CloseAll());
+    app_.Exit();
+
+    VKEditorApp next(AppServices{ui_, settings_, block_, env_, clock_});
+    ASSERT_TRUE(next.Start());
+    EXPECT_EQ(next.State().defaults.job, "NEXT JOB");
+    EXPECT_FALSE(next.State().defaults.tbRawInsert);
+    EXPECT_EQ(next.RecentFiles(), std::vector<std::string>{kSample});
+    CommandState state;
+    ASSERT_TRUE(next.OnUpdateCommand(cmd::kFileMru1, state));
+    EXPECT_EQ(state.text, "&1 " + kSample);
+}
+
+TEST_F(EditorAppTest, ClosingAModifiedDocumentAsksFirst) {
+    ASSERT_TRUE(app_.Start());
+    CRawView* view = app_.OpenDocumentFile(dir_.Write("a.vkr", test::TempDir::Read(kSample)));
+    ASSERT_NE(view, nullptr);
+    view->OnCommand(cmd::kAddComment);
+    ui_.answers = {MsgResult::Cancel};
+    EXPECT_FALSE(app_.Close(*view));
+    EXPECT_EQ(ui_.messages.back().text, "Save changes to a.vkr?");
+    ui_.answers = {MsgResult::Yes};
+    EXPECT_TRUE(app_.Close(*view));
+    EXPECT_TRUE(app_.Documents().empty());
+    // Yes saved it: the new comment is in the file.
+    VKEditorApp again(AppServices{ui_, settings_, block_, env_, clock_});
+    ASSERT_TRUE(again.Start());
+    CRawView* reopened = again.OpenDocumentFile(dir_.File("a.vkr"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetRawDoc().RecordCount(), 22);
+}
+
+TEST(Resources, EveryRawCommandHasAMenuItemAndTheToolbarsHoldTheirButtons) {
+    std::vector<int> ids;
+    std::function<void(const std::vector<MenuItem>&)> collect = [&](const std::vector<MenuItem>& items) {
+        for (const MenuItem& m : items) {
+            if (m.id) ids.push_back(m.id);
+            collect(m.children);
+        }
+    };
+    collect(MenuResource(129));
+    for (int id : {cmd::kAddInstrumentPoint, cmd::kInsertComment, cmd::kUndo, cmd::kRedo, cmd::kDelete,
+                   cmd::kClear, cmd::kValidateRawRecords, cmd::kAddToolbar, cmd::kInsertToolbar})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    ASSERT_EQ(Toolbars().size(), 6u);
+    EXPECT_EQ(Toolbars()[1].caption, std::string("Add Toolbar"));
+    EXPECT_EQ(Toolbars()[1].buttons.size(), 13u);
+    EXPECT_EQ(DocTypeForPath("/x/Y.VKR")->resourceId, 129);
+    EXPECT_EQ(DocTypeOf(DocKind::Template).GetField(DocType::kFilterName), "Vekor Template File (*.ctp)");
+}
+
+}  // namespace
+}  // namespace vk
