@@ -104,19 +104,26 @@ COXCellEdit* GridWidget::CellEdit() const {
 // ---- GridHost: painting and scroll bars ------------------------------------------------
 
 void GridWidget::InvalidateAll() {
+    pendingPaint_ = viewport()->rect();
     viewport()->update();
 }
 
 void GridWidget::InvalidateRect(const GridRect& rect) {
+    pendingPaint_ += ToQRect(rect);
     viewport()->update(ToQRect(rect));
 }
 
 void GridWidget::ScrollArea(const GridRect& area, int dx, int dy) {
-    viewport()->scroll(dx, dy, ToQRect(area));
+    const QRect moved = ToQRect(area);
+    // What was waiting to be painted inside the area has moved; paint all of it to be sure.
+    if (pendingPaint_.intersects(moved)) pendingPaint_ += moved;
+    viewport()->scroll(dx, dy, moved);
 }
 
+// Qt paints invalidated parts on its next pass through the event loop; this paints those
+// the model invalidated at once.
 void GridWidget::UpdateNow() {
-    viewport()->repaint();
+    if (!pendingPaint_.isEmpty()) viewport()->repaint(pendingPaint_);
 }
 
 void GridWidget::SetUpScrollBar(QScrollBar* bar, bool vertical) {

@@ -15,6 +15,7 @@
 
 #include <QAbstractScrollArea>
 #include <QRect>
+#include <QRegion>
 #include <string>
 
 #include "grid/grid_host.h"
@@ -125,6 +126,7 @@ private:
     int wheelRemainderH_ = 0;
     bool confined_ = false;
     QRect confineRect_;
+    QRegion pendingPaint_;  // invalidated and not yet painted
 };
 
 }  // namespace vk

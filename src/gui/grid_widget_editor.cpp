@@ -69,9 +69,10 @@ void GridWidget::MoveEditor(const GridRect& rect) {
 
 void GridWidget::HideEditor() {
     if (!editor_) return;
-    // The focus goes back to the grid first, so that hiding does not send it elsewhere. The
-    // model has already marked the edit inactive: the focus loss ends nothing.
-    if (editor_->hasFocus()) setFocus(Qt::OtherFocusReason);
+    // The focus goes back to the grid first (also in an inactive window, where it is kept for
+    // its return), so that hiding does not send it elsewhere. The model has already marked the
+    // edit inactive: the focus loss ends nothing.
+    if (editor_->hasFocus() || window()->focusWidget() == editor_) setFocus(Qt::OtherFocusReason);
     editor_->hide();
 }
 

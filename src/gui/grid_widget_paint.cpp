@@ -68,6 +68,7 @@ std::vector<int> ShownIndexes(int fixed, GridSpan visible, int extent, int dirty
 void GridWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QRect dirty = event->rect();
+    pendingPaint_ -= event->region();
     painter.fillRect(dirty, kWindowBackground);
     if (!grid_) return;
     PaintCells(painter, dirty);
