@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -145,9 +147,8 @@ protected:
     GridWidget* widget_ = nullptr;     // owned by window_
 };
 
+// The viewport is exactly the model's cell area, whatever the style's frame and bars.
 TEST_F(GridWidgetTest, ScrollBarsAndViewportFollowTheModelLayout) {
-    Make(3, 3);
-    EXPECT_EQ(widget_->objectName(), QStringLiteral("OCTOGRID"));
     auto check = [&](bool v, bool h) {
         const GridRect client = G().GetClientRect();
         EXPECT_EQ(Viewport()->size(), QSize(client.Width(), client.Height()));
@@ -158,25 +159,33 @@ TEST_F(GridWidgetTest, ScrollBarsAndViewportFollowTheModelLayout) {
         EXPECT_EQ(widget_->verticalScrollBar()->maximum(),
                   G().GetScrollMax(ScrollBarKind::Vertical));
     };
-    {
-        SCOPED_TRACE("everything fits");
-        check(false, false);
+    const QString original = QApplication::style()->name();
+    for (const QString& style : QStyleFactory::keys()) {
+        SCOPED_TRACE(style.toStdString());
+        QApplication::setStyle(style);
+        Make(3, 3);
+        EXPECT_EQ(widget_->objectName(), QStringLiteral("OCTOGRID"));
+        {
+            SCOPED_TRACE("everything fits");
+            check(false, false);
+        }
+        G().SetRowCount(200);
+        {
+            SCOPED_TRACE("rows do not fit");
+            check(true, false);
+        }
+        G().SetColumnWidth(2, 700);
+        {
+            SCOPED_TRACE("neither rows nor columns fit");
+            check(true, true);
+        }
+        widget_->setFixedSize(700, 500);
+        {
+            SCOPED_TRACE("after a resize");
+            check(true, true);
+        }
     }
-    G().SetRowCount(200);
-    {
-        SCOPED_TRACE("rows do not fit");
-        check(true, false);
-    }
-    G().SetColumnWidth(2, 700);
-    {
-        SCOPED_TRACE("neither rows nor columns fit");
-        check(true, true);
-    }
-    widget_->setFixedSize(700, 500);
-    {
-        SCOPED_TRACE("after a resize");
-        check(true, true);
-    }
+    QApplication::setStyle(original);
 }
 
 TEST_F(GridWidgetTest, KeysOfAnOpenEditStoreOrDropTheTextAndMove) {
