@@ -56,7 +56,7 @@ public:
     // Changes the grid font; the model takes its metrics (default sizes follow them).
     void SetGridFont(const QFont& font);
 
-    // The in-cell editor (hidden while no edit is open).
+    // The in-cell editor: null until the first edit, hidden while no edit is open.
     [[nodiscard]] QLineEdit* Editor() const { return editor_; }
     // The confinement the model asked for while a border is dragged (empty when none).
     [[nodiscard]] QRect ConfineRect() const { return confined_ ? confineRect_ : QRect(); }
