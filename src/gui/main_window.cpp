@@ -1,0 +1,411 @@
+#include "gui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <set>
+
+#include "app/editor_app.h"
+#include "app/resources.h"
+#include "core/raw_doc.h"
+#include "editing/command_ids.h"
+#include "editing/raw_grid.h"
+#include "editing/raw_view.h"
+#include "gui/grid_widget.h"
+#include "gui/latin1.h"
+#include "gui/qt_ui.h"
+#include "settings/user_defaults_io.h"
+
+namespace vk {
+
+namespace {
+
+// Commands the frame itself handles.
+bool IsFrameCommand(int id) {
+    return id == cmd::kExit || id == cmd::kViewToolbar || id == cmd::kViewStatusBar || id == cmd::kWindowCascade ||
+           id == cmd::kWindowTile || id == cmd::kWindowArrange;
+}
+
+// Commands whose menu items carry a check mark.
+bool IsToggle(int id) {
+    return id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kValidateRawRecords ||
+           id == cmd::kViewToolbar || id == cmd::kViewStatusBar;
+}
+
+// The program's icon: a surveyor's station mark.
+QIcon ProgramIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x1f, 0x5f, 0xa8));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(1, 1, 30, 30, 5, 5);
+    p.setPen(QPen(Qt::white, 2.5));
+    p.drawLine(16, 6, 16, 26);
+    p.drawLine(6, 16, 26, 16);
+    p.setBrush(QColor(0xe8, 0x3a, 0x2f));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(16, 16), 4, 4);
+    return QIcon(pixmap);
+}
+
+QKeySequence KeysOf(const char* keys) {
+    QString text = QString::fromLatin1(keys);
+    text.replace(QStringLiteral("Insert"), QStringLiteral("Ins"));
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+// Collects every command id of a menu tree.
+void CollectIds(const std::vector<MenuItem>& items, std::vector<std::pair<int, std::string>>& out) {
+    for (const MenuItem& m : items) {
+        if (m.id) out.emplace_back(m.id, m.text);
+        CollectIds(m.children, out);
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
+    : app_(app), ui_(ui), settings_(settings) {
+    setWindowTitle(QStringLiteral("VKEditor"));
+    setWindowIcon(ProgramIcon());
+    mdi_ = new QMdiArea(this);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+
+    CreateActions();
+    CreateToolbars();
+    CreateStatusBar();
+    BuildMenus(128);
+    ApplyShortcuts(128);
+    ApplyToolbarRule();
+    RestorePlacement();
+
+    app_.SetObserver({[this](CRawView& view) { ShowView(view); }, [this](CRawView& view) { RemoveView(view); }});
+
+    // Menu and button states follow the program as the framework's idle update does.
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &MainWindow::UpdateCommands);
+    timer->start(250);
+    UpdateCommands();
+}
+
+MainWindow::~MainWindow() {
+    // Children are destroyed after this class is gone: no signal may reach it from them.
+    mdi_->disconnect(this);
+    for (auto& [window, view] : views_)
+        if (auto* grid = qobject_cast<GridWidget*>(window->widget())) grid->DetachGrid();
+    app_.SetObserver({});
+}
+
+// ---- Actions, menus, shortcuts, toolbars -----------------------------------------------
+
+void MainWindow::CreateActions() {
+    std::vector<std::pair<int, std::string>> ids;
+    CollectIds(MenuResource(128), ids);
+    CollectIds(MenuResource(129), ids);
+    for (const ToolbarResource& bar : Toolbars())
+        for (int id : bar.buttons)
+            if (id) ids.emplace_back(id, CommandTip(id));
+    for (const auto& [id, text] : ids) {
+        if (actions_.count(id)) continue;
+        auto* action = new QAction(ToQt(text), this);
+        action->setCheckable(IsToggle(id));
+        const std::string tip = CommandTip(id);
+        if (!tip.empty()) {
+            action->setToolTip(ToQt(tip));
+            action->setIconText(ToQt(tip));
+        }
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        addAction(action);  // shortcuts work wherever the focus is in the window
+        actions_[id] = action;
+    }
+    QStyle* s = style();
+    actions_[cmd::kFileNew]->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    actions_[cmd::kFileOpen]->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    actions_[cmd::kFileSave]->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    actions_[cmd::kUndo]->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
+    actions_[cmd::kRedo]->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
+    actions_[cmd::kAbout]->setIcon(s->standardIcon(QStyle::SP_MessageBoxInformation));
+    actions_[cmd::kContextHelp]->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+}
+
+QAction* MainWindow::Action(int id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BuildMenus(int resourceId) {
+    if (menuResource_ == resourceId) return;
+    menuResource_ = resourceId;
+    menuBar()->clear();
+    // An accelerator wins over a menu title's mnemonic, as in the suite's programs: a title
+    // whose letter an Alt accelerator uses loses its mnemonic.
+    std::set<QChar> altKeys;
+    for (const Accelerator& a : AcceleratorResource(resourceId)) {
+        const QString keys = QString::fromLatin1(a.keys);
+        if (keys.startsWith(QStringLiteral("Alt+")) && keys.size() == 5) altKeys.insert(keys.back().toUpper());
+    }
+    for (const MenuItem& top : MenuResource(resourceId)) {
+        QString title = ToQt(top.text);
+        const int amp = title.indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < title.size() && altKeys.count(title[amp + 1].toUpper())) title.remove(amp, 1);
+        AddMenuItems(menuBar()->addMenu(title), top.children);
+    }
+}
+
+void MainWindow::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+        } else if (item.IsSubmenu()) {
+            AddMenuItems(menu->addMenu(ToQt(item.text)), item.children);
+        } else if (QAction* action = Action(item.id)) {
+            menu->addAction(action);
+        }
+    }
+}
+
+void MainWindow::ApplyShortcuts(int resourceId) {
+    std::map<int, QList<QKeySequence>> keys;
+    for (int res : {128, resourceId})
+        for (const Accelerator& a : AcceleratorResource(res)) keys[a.id].append(KeysOf(a.keys));
+    for (auto& [id, action] : actions_) action->setShortcuts(keys.count(id) ? keys[id] : QList<QKeySequence>());
+}
+
+void MainWindow::CreateToolbars() {
+    for (const ToolbarResource& resource : Toolbars()) {
+        auto* bar = new QToolBar(QString::fromLatin1(resource.caption), this);
+        bar->setObjectName(QStringLiteral("toolbar%1").arg(resource.resourceId));
+        bar->setToolButtonStyle(resource.resourceId == 128 ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+        for (int id : resource.buttons) {
+            if (id == 0) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* action = Action(id);
+            if (!action) continue;
+            const std::string text = ButtonText(id);
+            if (text.empty()) {
+                bar->addAction(action);
+            } else {
+                // The add and insert bars show short record names; the menus keep the long ones.
+                auto* button = new QAction(ToQt(text), bar);
+                button->setToolTip(ToQt(CommandTip(id)));
+                connect(button, &QAction::triggered, this, [this, id] { RunCommand(id); });
+                connect(action, &QAction::enabledChanged, button, &QAction::setEnabled);
+                bar->addAction(button);
+            }
+        }
+        // The record toolbars get a row of their own below the standard one.
+        if (resource.resourceId == 130) addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, bar);
+        toolbars_[resource.resourceId] = bar;
+    }
+}
+
+QToolBar* MainWindow::Toolbar(int resourceId) const {
+    auto it = toolbars_.find(resourceId);
+    return it == toolbars_.end() ? nullptr : it->second;
+}
+
+void MainWindow::CreateStatusBar() {
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* pane = new QLabel(QString::fromLatin1(indicator), this);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setEnabled(false);
+        statusBar()->addPermanentWidget(pane);
+    }
+    statusBar()->showMessage(QStringLiteral("Ready"));
+}
+
+void MainWindow::ApplyToolbarRule() {
+    ToolbarRequest request;
+    if (CRawView* view = ActiveView()) request = view->OnSetFocus();
+    Toolbar(130)->setVisible(request.rawAdd);
+    Toolbar(131)->setVisible(request.rawInsert);
+    Toolbar(132)->setVisible(request.mapCheck);
+    Toolbar(134)->setVisible(request.crossSection);
+    Toolbar(135)->setVisible(request.templates);
+}
+
+// ---- Commands ------------------------------------------------------------------------
+
+CRawView* MainWindow::ActiveView() const { return app_.ActiveView(); }
+
+bool MainWindow::RouteToEditor(int id) {
+    CRawView* view = ActiveView();
+    GridWidget* grid = view ? GridOf(*view) : nullptr;
+    if (!grid || !view->Grid().IsEditActive()) return false;
+    QLineEdit* editor = grid->Editor();
+    switch (id) {
+        case cmd::kDelete:
+        case cmd::kClear:
+            if (editor->hasSelectedText() || id == cmd::kDelete) editor->del();
+            return true;
+        case cmd::kCut: editor->cut(); return true;
+        case cmd::kCopy: editor->copy(); return true;
+        case cmd::kPaste: editor->paste(); return true;
+        default: return false;
+    }
+}
+
+void MainWindow::RunCommand(int id) {
+    switch (id) {
+        case cmd::kExit: close(); return;
+        case cmd::kViewToolbar: Toolbar(128)->setVisible(!Toolbar(128)->isVisible()); break;
+        case cmd::kViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
+        case cmd::kWindowCascade: mdi_->cascadeSubWindows(); break;
+        case cmd::kWindowTile: mdi_->tileSubWindows(); break;
+        case cmd::kWindowArrange: mdi_->tileSubWindows(); break;
+        default:
+            if (!RouteToEditor(id)) RouteCommand({ActiveView(), &app_}, id);
+            if (id == cmd::kAddToolbar || id == cmd::kInsertToolbar) ApplyToolbarRule();
+            break;
+    }
+    UpdateCommands();
+}
+
+void MainWindow::UpdateCommands() {
+    CRawView* view = ActiveView();
+    for (auto& [id, action] : actions_) {
+        CommandState state;
+        if (IsFrameCommand(id)) {
+            state.checked = (id == cmd::kViewToolbar && Toolbar(128)->isVisible()) ||
+                            (id == cmd::kViewStatusBar && statusBar()->isVisible());
+            state.enabled = id == cmd::kExit || id == cmd::kViewToolbar || id == cmd::kViewStatusBar || view;
+        } else {
+            state = RouteUpdate({view, &app_}, id);
+        }
+        action->setEnabled(state.enabled);
+        if (action->isCheckable()) action->setChecked(state.checked);
+        if (id >= cmd::kFileMru1 && id < cmd::kFileMru1 + cmd::kRecentFileCount) {
+            action->setText(ToQt(state.text));
+            action->setVisible(state.enabled || id == cmd::kFileMru1);
+        }
+    }
+    for (auto& [window, shown] : views_) {
+        window->setWindowModified(shown->GetRawDoc().IsModified());
+        window->setWindowTitle(ToQt(shown->GetRawDoc().GetTitle()) + QStringLiteral("[*]"));
+    }
+}
+
+// ---- Document windows ------------------------------------------------------------------
+
+void MainWindow::ShowView(CRawView& view) {
+    auto* grid = new GridWidget(view.Grid(), &view, 1);
+    auto* window = mdi_->addSubWindow(grid);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->installEventFilter(this);
+    views_[window] = &view;
+    window->setWindowTitle(ToQt(view.GetRawDoc().GetTitle()) + QStringLiteral("[*]"));
+    window->setWindowIcon(windowIcon());
+    window->showMaximized();
+    mdi_->setActiveSubWindow(window);
+    OnSubWindowActivated(window);
+}
+
+void MainWindow::RemoveView(CRawView& view) {
+    for (auto it = views_.begin(); it != views_.end(); ++it) {
+        if (it->second != &view) continue;
+        QMdiSubWindow* window = it->first;
+        views_.erase(it);
+        window->removeEventFilter(this);
+        if (auto* grid = qobject_cast<GridWidget*>(window->widget())) grid->DetachGrid();
+        if (app_.ActiveView() == &view) app_.SetActiveView(nullptr);
+        mdi_->removeSubWindow(window);
+        window->deleteLater();
+        break;
+    }
+    if (views_.empty()) OnSubWindowActivated(nullptr);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = qobject_cast<QMdiSubWindow*>(watched);
+    if (window && event->type() == QEvent::Close && views_.count(window)) {
+        // Closing a document's window closes the document, asking about unsaved changes.
+        event->ignore();
+        CRawView* view = views_[window];
+        QTimer::singleShot(0, this, [this, view] {
+            for (auto& [w, v] : views_)
+                if (v == view) {
+                    app_.Close(*view);
+                    break;
+                }
+        });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::OnSubWindowActivated(QMdiSubWindow* window) {
+    auto it = window ? views_.find(window) : views_.end();
+    CRawView* view = it == views_.end() ? nullptr : it->second;
+    if (!view && mdi_->activeSubWindow() && views_.count(mdi_->activeSubWindow())) return;
+    app_.SetActiveView(view);
+    const int resource = view ? 129 : 128;
+    BuildMenus(resource);
+    ApplyShortcuts(resource);
+    ApplyToolbarRule();
+    if (view)
+        if (GridWidget* grid = GridOf(*view)) grid->setFocus();
+    UpdateCommands();
+}
+
+GridWidget* MainWindow::GridOf(const CRawView& view) const {
+    for (const auto& [window, shown] : views_)
+        if (shown == &view) return qobject_cast<GridWidget*>(window->widget());
+    return nullptr;
+}
+
+// ---- Placement and exit ----------------------------------------------------------------
+
+void MainWindow::RestorePlacement() {
+    const QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize(1024, 768);
+    const WindowPlacement p = LoadWindowPlacement(settings_, screen.width(), screen.height());
+    setGeometry(p.x, p.y, p.cx, p.cy);
+}
+
+void MainWindow::SavePlacement() {
+    // The restored rectangle, also when the window is maximised.
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    WindowPlacement p;
+    p.x = r.left();
+    p.y = r.top();
+    p.cx = r.right() - r.left() + 1;
+    p.cy = r.bottom() - r.top() + 1;
+    p.show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
+    SaveWindowPlacement(settings_, p);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (!app_.CloseAll()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    SavePlacement();
+    app_.Exit();
+    event->accept();
+}
+
+}  // namespace vk

@@ -1,0 +1,76 @@
+#pragma once
+// The main frame: a multi-document window whose children each show one document's view in a
+// grid widget. Its menus, accelerators and toolbars are built from the resources; every
+// command goes to the active view first and then to the application; menu items and buttons
+// are enabled and checked as the same chain says. The add and insert toolbars follow the view
+// that has the focus. Placement is read at start and written at exit.
+
+#include <QMainWindow>
+#include <map>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+
+namespace vk {
+
+class CRawView;
+class GridWidget;
+class QtUi;
+class SettingsStore;
+class VKEditorApp;
+struct MenuItem;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings);
+    ~MainWindow() override;
+
+    // Runs a command as a menu item, accelerator or tool button would.
+    void RunCommand(int id);
+    // Brings the enabled, checked and text state of every command up to date.
+    void UpdateCommands();
+
+    [[nodiscard]] QAction* Action(int id) const;
+    [[nodiscard]] QMdiArea* MdiArea() const { return mdi_; }
+    // The grid widget of a view's window; null when the view has none.
+    [[nodiscard]] GridWidget* GridOf(const CRawView& view) const;
+    [[nodiscard]] QToolBar* Toolbar(int resourceId) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateToolbars();
+    void CreateStatusBar();
+    void BuildMenus(int resourceId);
+    void AddMenuItems(class QMenu* menu, const std::vector<MenuItem>& items);
+    void ApplyShortcuts(int resourceId);
+    void ApplyToolbarRule();
+    void ShowView(CRawView& view);
+    void RemoveView(CRawView& view);
+    void OnSubWindowActivated(QMdiSubWindow* window);
+    [[nodiscard]] CRawView* ActiveView() const;
+    [[nodiscard]] bool RouteToEditor(int id);
+    void RestorePlacement();
+    void SavePlacement();
+
+    VKEditorApp& app_;
+    QtUi& ui_;
+    SettingsStore& settings_;
+    QMdiArea* mdi_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::map<int, QToolBar*> toolbars_;
+    std::map<QMdiSubWindow*, CRawView*> views_;
+    int menuResource_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace vk

@@ -1,0 +1,130 @@
+// The editor as a user meets it: started with a command line, driven with real key events on
+// Qt's offscreen platform, saving, asking about invalid records and unsaved changes.
+
+#include "gui/main_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "app/editor_app.h"
+#include "core/raw_doc.h"
+#include "editing/raw_grid.h"
+#include "editing/raw_view.h"
+#include "gui/grid_widget.h"
+#include "gui/qt_ui.h"
+#include "modal_script.h"
+#include "platform/clock.h"
+#include "platform/env.h"
+#include "platform/settings_store.h"
+#include "platform/shared_block.h"
+#include "support/temp_dir.h"
+
+namespace vk {
+namespace {
+
+const std::string kSample = VK_SOURCE_DIR "/examples/closed_traverse.vkr";
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() : clock_("01/02/26"), app_(AppServices{ui_, settings_, block_, env_, clock_}) {}
+
+    void Start(const std::vector<std::string>& args) {
+        ASSERT_TRUE(app_.Start());
+        window_ = std::make_unique<MainWindow>(app_, ui_, settings_);
+        ui_.SetMainWindow(window_.get());
+        app_.OpenCommandLine(ParseCommandLine(args));
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    GridWidget* ActiveGrid() { return window_->GridOf(*app_.ActiveView()); }
+    void Keys(QWidget* target, const QString& text) { QTest::keyClicks(target, text); }
+    void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(target, key, mods);
+    }
+    std::string Copy(const char* name) { return dir_.Write(name, test::TempDir::Read(kSample)); }
+
+    QtUi ui_;
+    MemorySettingsStore settings_;
+    MemorySharedBlock block_;
+    FakeEnv env_;
+    FixedClock clock_;
+    test::TempDir dir_;
+    VKEditorApp app_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(MainWindowTest, OpensTheCommandLineThenAddsTypesAndSavesWithRealKeys) {
+    const std::string a = Copy("a.vkr");
+    const std::string b = Copy("b.vkr");
+    Start({"\"" + a + "*" + b + "\""});
+    ASSERT_EQ(window_->MdiArea()->subWindowList().size(), 2);
+    ASSERT_EQ(app_.ActiveView()->GetRawDoc().GetPathName(), b);
+    EXPECT_TRUE(window_->Toolbar(130)->isVisible());  // the raw data add toolbar follows the focus
+    EXPECT_FALSE(window_->Toolbar(132)->isVisible());
+
+    GridWidget* grid = ActiveGrid();
+    ASSERT_NE(grid, nullptr);
+    const int rows = app_.ActiveView()->GetRawDoc().RecordCount();
+    Key(grid, Qt::Key_R, Qt::AltModifier);  // Add Foresight
+    CRawDoc& doc = app_.ActiveView()->GetRawDoc();
+    ASSERT_EQ(doc.RecordCount(), rows + 1);
+    EXPECT_EQ(app_.ActiveView()->Grid().GetCurrentCell(), (CellPos{rows, 4}));
+    Key(grid, Qt::Key_Tab);
+    Keys(grid, QStringLiteral("45.3015"));
+    Key(grid->Editor(), Qt::Key_Return);
+    EXPECT_EQ(doc.GetRecord(rows)->Str(RawField::Angle), "45.30150");
+    EXPECT_TRUE(doc.IsModified());
+
+    Key(grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(doc.IsModified());
+    const std::string saved = test::TempDir::Read(b);
+    EXPECT_NE(saved.find("45.30150"), std::string::npos);
+    EXPECT_EQ(test::TempDir::Read(a), test::TempDir::Read(kSample));
+
+    // Undo with Ctrl+Z takes the angle back out.
+    Key(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc.GetRecord(rows)->Str(RawField::Angle), "");
+}
+
+TEST_F(MainWindowTest, SavingAnInvalidRecordAsksAndGoToRecordWritesNothing) {
+    const std::string a = Copy("a.vkr");
+    Start({a});
+    GridWidget* grid = ActiveGrid();
+    CRawDoc& doc = app_.ActiveView()->GetRawDoc();
+    Key(grid, Qt::Key_P, Qt::AltModifier);  // Add Instrument Point, still without its point
+    const int row = doc.RecordCount() - 1;
+    Key(grid, Qt::Key_Right);
+    test::ModalScript goTo([](QWidget* dialog) {
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Go to Record")) button->click();
+    });
+    Key(grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(goTo.Ran());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(test::TempDir::Read(a), test::TempDir::Read(kSample));
+    EXPECT_EQ(app_.ActiveView()->Grid().GetCurrentCell(), (CellPos{row, 1}));
+}
+
+TEST_F(MainWindowTest, ClosingAsksAboutChangesAndWritesTheSettings) {
+    Start({Copy("a.vkr")});
+    Key(ActiveGrid(), Qt::Key_M, Qt::AltModifier);  // Add Comment
+    test::ModalScript dontSave([](QWidget* box) {
+        for (auto* button : box->findChildren<QPushButton*>())
+            if (button->text().remove(QLatin1Char('&')) == QStringLiteral("No")) button->click();
+    });
+    EXPECT_TRUE(window_->close());
+    EXPECT_TRUE(dontSave.Ran());
+    EXPECT_TRUE(app_.Documents().empty());
+    EXPECT_TRUE(settings_.Has("File", "Angle"));
+    EXPECT_TRUE(settings_.Has("MainWindow", "CX"));
+}
+
+}  // namespace
+}  // namespace vk
