@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QRegion>
 #include <string>
+#include <vector>
 
 #include "grid/grid_host.h"
 #include "grid/grid_types.h"
@@ -109,6 +110,7 @@ private:
     // Painting (grid_widget_paint.cpp).
     void PaintCells(QPainter& painter, const QRect& dirty) const;
     void PaintCell(QPainter& painter, int row, int col) const;
+    void PaintSpills(QPainter& painter, int row, const std::vector<int>& cols) const;
     void PaintSizingLine(QPainter& painter) const;
 
     // The in-cell editor (grid_widget_editor.cpp).

@@ -87,6 +87,45 @@ void GridWidget::PaintCells(QPainter& painter, const QRect& dirty) const {
         [&g](int col) { return g.GetColumnWidth(col); });
     for (int row : rows)
         for (int col : cols) PaintCell(painter, row, col);
+    // Long left-aligned texts (comments) run on over the empty cells to their right, as in a
+    // spreadsheet. Every visible column is looked at, so a spill survives a repaint of only the
+    // cells it crosses.
+    const std::vector<int> allCols = ShownIndexes(
+        g.GetFixedColumnCount(), g.VisibleColumns(), client.right, 0, client.right,
+        [&g](int col) { return g.GetColumnLeft(col); },
+        [&g](int col) { return g.GetColumnWidth(col); });
+    for (int row : rows)
+        if (row >= g.GetFixedRowCount()) PaintSpills(painter, row, allCols);
+}
+
+void GridWidget::PaintSpills(QPainter& painter, int row, const std::vector<int>& cols) const {
+    const COXBaseGrid& g = *grid_;
+    const QFontMetrics metrics(font());
+    const int margin = g.GetCellMargin();
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (cols[i] < g.GetFixedColumnCount()) continue;
+        const CellDrawInfo info = g.DrawCell(row, cols[i]);
+        if (info.text.empty() || info.align != DisplayStyle::Left) continue;
+        const GridRect first = g.GetCellExtent(row, cols[i]);
+        const QString text = ToQt(info.text);
+        int right = first.right;
+        size_t j = i + 1;
+        while (metrics.horizontalAdvance(text) > right - first.left - 2 * margin && j < cols.size() &&
+               g.DrawCell(row, cols[j]).text.empty()) {
+            right = g.GetCellExtent(row, cols[j]).right;
+            ++j;
+        }
+        if (right == first.right) continue;
+        const QRect span(first.left + margin, first.top + margin, right - first.left - 2 * margin,
+                         first.Height() - 2 * margin);
+        // The cell itself already shows the start of the text; only the run-on part is drawn.
+        painter.save();
+        painter.setClipRect(QRect(first.right, first.top, right - first.right, first.Height()), Qt::IntersectClip);
+        painter.setPen(info.greyed ? kGreyedText : ToQColor(info.textColour));
+        painter.drawText(span, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter.restore();
+        i = j - 1;
+    }
 }
 
 // Background, grid lines (header cells raised), the text inside the cell margin and, for the

@@ -478,6 +478,20 @@ TEST_F(GridWidgetTest, PaintsTheVisibleCellsAsTheModelDescribesThem) {
     EXPECT_GT(CountPixels(bottom, OnImage(CellRect(199, 2)), IsDark), 0);
 }
 
+TEST_F(GridWidgetTest, ALongTextRunsOnOverEmptyCellsToItsRight) {
+    Make();
+    const std::string comment = "A comment much longer than its own cell, running on";
+    G().SetCellText(2, 1, comment, true);
+    G().SetCellText(2, 2, "", true);
+    G().SetCellText(2, 3, "", true);
+    G().SetCellText(3, 1, comment, true);  // its neighbour has a text of its own
+    const QImage image = Render();
+    EXPECT_GT(CountPixels(image, OnImage(CellRect(2, 2)), IsDark), 0);
+    EXPECT_GT(CountPixels(image, OnImage(CellRect(2, 3)), IsDark), 0);
+    const QRect beyondOwnText = OnImage(CellRect(3, 2)).adjusted(CellRect(3, 2).width() / 2, 0, 0, 0);
+    EXPECT_EQ(CountPixels(image, beyondOwnText, IsDark), 0);
+}
+
 TEST_F(GridWidgetTest, TheSizingLineInvertsWhatItCrosses) {
     Make();
     Key(Qt::Key_Home);
