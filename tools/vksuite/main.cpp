@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/suite_block.h"
+#include "core/raw_dump.h"
 #include "platform/shared_block.h"
 
 namespace {
@@ -122,22 +123,6 @@ int Publish(const std::string& name, const std::vector<std::string>& options) {
     return kExitOk;
 }
 
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 32 || c > 126) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 std::string FieldValue(const vk::SuiteBlockBytes& block, const vk::SuiteFieldInfo& field) {
     switch (field.form) {
@@ -149,7 +134,7 @@ std::string FieldValue(const vk::SuiteBlockBytes& block, const vk::SuiteFieldInf
             return text;
         }
         case vk::SuiteForm::kText:
-            return Quoted(vk::GetSuiteText(block, {field.offset, field.size}));
+            return vk::QuoteValue(vk::GetSuiteText(block, {field.offset, field.size}));
     }
     return std::string();
 }
