@@ -213,10 +213,11 @@ TEST_F(RawViewTest, TabStoresAndMovesRightEscDropsTheText) {
     End('\t');
     EXPECT_EQ(View().GetFieldText(1, 8), "77");
     EXPECT_EQ(Grid().GetCurrentCell().col, 9);
+    EXPECT_EQ(View().History().Size(), 2u);  // the add and the stored foresight
     Type("XY");
     End('\x1b');
     EXPECT_EQ(View().GetFieldText(1, 9), "");
-    EXPECT_FALSE(doc_.IsModified() && View().History().Size() != 2);
+    EXPECT_EQ(View().History().Size(), 2u);  // a dropped edit is no step
 }
 
 TEST_F(RawViewTest, LeavingAnUnfinishedLastObservationCompletesIt) {
