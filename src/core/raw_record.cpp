@@ -49,11 +49,9 @@ std::unique_ptr<Record> CRawRecordBase::Clone() const {
 }
 
 void CRawRecordBase::TrimField(RawField field) {
-    std::string_view v = (*this)[field];
-    size_t begin = 0, end = v.size();
-    while (begin < end && IsBlank(v[begin])) ++begin;
-    while (end > begin && IsBlank(v[end - 1])) --end;
-    if (begin != 0 || end != v.size()) fields_.Keep(static_cast<size_t>(field), begin, end - begin);
+    const std::string_view v = (*this)[field];
+    const std::string_view t = TrimmedView(v);
+    if (t.size() != v.size()) fields_.Keep(static_cast<size_t>(field), static_cast<size_t>(t.data() - v.data()), t.size());
 }
 
 int CRawRecordBase::DetectType(char c) { return DetectTypeOf(workingLine, c); }
@@ -64,8 +62,7 @@ int DetectLineType(std::string_view line) {
         case kEndOfFileChar: return RawType::kEndOfFile;
         case '1':
         case '2': {
-            bool blank = true;
-            for (char ch : line.substr(1, 10)) blank = blank && IsBlank(ch);
+            const bool blank = TrimmedView(line.substr(1, 10)).empty();
             if (c == '1') return blank ? RawType::kForesightSlope : RawType::kInstrumentPointSlope;
             return blank ? RawType::kForesight : RawType::kInstrumentPoint;
         }
@@ -88,13 +85,15 @@ int DetectLineType(std::string_view line) {
 }
 
 int CRawRecordBase::DetectTypeOf(std::string_view line, char c) {
-    if (c == 0) c = line.empty() ? '\0' : line[0];
-    // The type depends on the first character and, for observations and comments, on what the
-    // line holds after it.
-    std::string probe(1, c);
-    if (!line.empty()) probe.append(line.substr(1, 10));
-    const int type = DetectLineType(probe);
-    if (c == '1' || c == '2') Set(RawField::InstrumentPoint, line.substr(std::min<size_t>(1, line.size()), 10));
+    // A given first character stands in for the line's own; the rest of the line still counts.
+    std::string substituted;
+    if (c != 0 && (line.empty() || line[0] != c)) {
+        substituted.assign(1, c);
+        substituted.append(Mid(line, 1));
+        line = substituted;
+    }
+    const int type = DetectLineType(line);
+    if (IsObservationType(type)) Set(RawField::InstrumentPoint, Mid(line, 1, 10));
     return type;
 }
 

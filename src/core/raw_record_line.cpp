@@ -40,31 +40,6 @@ void AppendCodeText(std::string& out, std::string_view code, std::string_view te
     }
 }
 
-// Cuts a token off the front of s at the first delimiter (see SplitOff), for views.
-std::string_view SplitView(std::string_view& s, char delimiter) {
-    size_t p = s.find(delimiter);
-    std::string_view token = s.substr(0, p);
-    s = p == std::string_view::npos ? std::string_view() : s.substr(p + 1);
-    return token;
-}
-
-std::string_view MidView(std::string_view line, size_t first, size_t count = std::string_view::npos) {
-    return first >= line.size() ? std::string_view() : line.substr(first, count);
-}
-
-std::string_view LeftTrimmedView(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && IsBlank(s[i])) ++i;
-    return s.substr(i);
-}
-
-std::string_view TrimmedView(std::string_view s) {
-    s = LeftTrimmedView(s);
-    size_t end = s.size();
-    while (end > 0 && IsBlank(s[end - 1])) --end;
-    return s.substr(0, end);
-}
-
 }  // namespace
 
 std::string CRawRecordBase::BuildLine() const {
@@ -160,32 +135,32 @@ void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
                 ParseFields(w, trim);
                 return;
             }
-            Set(F::Job, MidView(w, 0, 15));
-            Set(F::OperatorName, MidView(w, 42, 20));
-            Set(F::Date, MidView(w, 63, 8));
-            Set(F::Temperature, MidView(w, 72, 6));
-            Set(F::Pressure, MidView(w, 79, 7));
-            Set(F::Client, MidView(w, 16, 25));
-            Set(F::Book, MidView(w, 87, 10));
-            Set(F::Page, MidView(w, 98, 10));
-            Set(F::Note, MidView(w, 109, 80));
-            Set(F::Version, MidView(w, 198, 10));
-            descWidth = static_cast<int16_t>(DecimalValue(MidView(w, 190, 3)));
-            recordCount = DecimalValue(MidView(w, 209, 10));
+            Set(F::Job, Mid(w, 0, 15));
+            Set(F::OperatorName, Mid(w, 42, 20));
+            Set(F::Date, Mid(w, 63, 8));
+            Set(F::Temperature, Mid(w, 72, 6));
+            Set(F::Pressure, Mid(w, 79, 7));
+            Set(F::Client, Mid(w, 16, 25));
+            Set(F::Book, Mid(w, 87, 10));
+            Set(F::Page, Mid(w, 98, 10));
+            Set(F::Note, Mid(w, 109, 80));
+            Set(F::Version, Mid(w, 198, 10));
+            descWidth = static_cast<int16_t>(DecimalValue(Mid(w, 190, 3)));
+            recordCount = DecimalValue(Mid(w, 209, 10));
             for (int i = 0; i < kFileSettingCount; ++i)
                 settings[i] = static_cast<unsigned char>(w[219 + i]) - '0';
             break;
         case RawType::kInstrumentPoint:
         case RawType::kInstrumentPointSlope: {
-            Set(F::InstrumentHeight, MidView(w, 12, 8));
-            Set(F::Backsight, MidView(w, 21, 10));
-            Set(F::RodHeight, MidView(w, 32, 8));
-            Set(F::Angle, MidView(w, 41, 10));
-            Set(F::Distance, MidView(w, 52, 9));
-            Set(F::Vertical, MidView(w, 62, 9));
-            std::string_view lineForesight = MidView(w, 72, 10);
-            std::string_view lineCode = MidView(w, 83, 4);
-            std::string_view lineDescription = MidView(w, 87);
+            Set(F::InstrumentHeight, Mid(w, 12, 8));
+            Set(F::Backsight, Mid(w, 21, 10));
+            Set(F::RodHeight, Mid(w, 32, 8));
+            Set(F::Angle, Mid(w, 41, 10));
+            Set(F::Distance, Mid(w, 52, 9));
+            Set(F::Vertical, Mid(w, 62, 9));
+            std::string_view lineForesight = Mid(w, 72, 10);
+            std::string_view lineCode = Mid(w, 83, 4);
+            std::string_view lineDescription = Mid(w, 87);
             Set(F::LineForesight, lineForesight);
             Set(F::LineCode, lineCode);
             Set(F::LineDescription, lineDescription);
@@ -200,25 +175,25 @@ void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
         case RawType::kForesight:
         case RawType::kForesightSlope:
             Set(F::InstrumentPoint, "");
-            Set(F::RodHeight, MidView(w, 32, 8));
-            Set(F::Angle, MidView(w, 41, 10));
-            Set(F::Distance, MidView(w, 52, 9));
-            Set(F::Vertical, MidView(w, 62, 9));
-            Set(F::Foresight, MidView(w, 72, 10));
-            Set(F::Code, MidView(w, 83, 4));
-            Set(F::Text, MidView(w, 87));
+            Set(F::RodHeight, Mid(w, 32, 8));
+            Set(F::Angle, Mid(w, 41, 10));
+            Set(F::Distance, Mid(w, 52, 9));
+            Set(F::Vertical, Mid(w, 62, 9));
+            Set(F::Foresight, Mid(w, 72, 10));
+            Set(F::Code, Mid(w, 83, 4));
+            Set(F::Text, Mid(w, 87));
             break;
         case RawType::kElevation:
         case RawType::kCoordinateValue: {
-            std::string_view s = LeftTrimmedView(MidView(w, 3));
-            std::string_view numbers = SplitView(s, '\'');
-            std::string_view code = SplitView(s, ',');
+            std::string_view s = TrimmedLeftView(Mid(w, 3));
+            std::string_view numbers = SplitOff(s, '\'');
+            std::string_view code = SplitOff(s, ',');
             std::string_view text = s;
             if (text.empty()) std::swap(code, text);
-            Set(F::Point, SplitView(numbers, ' '));
+            Set(F::Point, SplitOff(numbers, ' '));
             if (type == RawType::kCoordinateValue) {
-                Set(F::North, SplitView(numbers, ' '));
-                Set(F::East, SplitView(numbers, ' '));
+                Set(F::North, SplitOff(numbers, ' '));
+                Set(F::East, SplitOff(numbers, ' '));
             }
             Set(F::Elevation, numbers);
             Set(F::Code, code);
@@ -226,15 +201,15 @@ void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
             break;
         }
         case RawType::kReferenceBearing: {
-            std::string_view bearing = LeftTrimmedView(MidView(w, 4));
-            Set(F::Point, SplitView(bearing, ' '));
+            std::string_view bearing = TrimmedLeftView(Mid(w, 4));
+            Set(F::Point, SplitOff(bearing, ' '));
             Set(F::Bearing, bearing);
             break;
         }
-        case RawType::kScale: Set(F::Scale, LeftTrimmedView(MidView(w, 3))); break;
+        case RawType::kScale: Set(F::Scale, TrimmedLeftView(Mid(w, 3))); break;
         case RawType::kComment:
-        case RawType::kBadRecord: Set(F::Text, MidView(w, 1)); break;
-        default: Set(F::Text, MidView(w, 4)); break;
+        case RawType::kBadRecord: Set(F::Text, Mid(w, 1)); break;
+        default: Set(F::Text, Mid(w, 4)); break;
     }
     if (trim) TrimFields();
 }

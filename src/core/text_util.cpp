@@ -16,33 +16,41 @@ std::string SplitOff(std::string& s, char delimiter) {
     return token;
 }
 
-std::string Mid(std::string_view line, size_t first, size_t count) {
-    if (first >= line.size()) return std::string();
-    return std::string(line.substr(first, count));
+std::string_view SplitOff(std::string_view& s, char delimiter) {
+    const size_t p = s.find(delimiter);
+    const std::string_view token = s.substr(0, p);
+    s = p == std::string_view::npos ? std::string_view() : s.substr(p + 1);
+    return token;
 }
 
-void TrimRight(std::string& s) {
-    size_t end = s.size();
-    while (end > 0 && IsBlank(s[end - 1])) --end;
-    s.resize(end);
+std::string_view Mid(std::string_view line, size_t first, size_t count) {
+    return first >= line.size() ? std::string_view() : line.substr(first, count);
 }
 
-void TrimLeft(std::string& s) {
+std::string_view TrimmedLeftView(std::string_view s) {
     size_t begin = 0;
     while (begin < s.size() && IsBlank(s[begin])) ++begin;
-    if (begin > 0) s.erase(0, begin);
+    return s.substr(begin);
 }
+
+std::string_view TrimmedRightView(std::string_view s) {
+    size_t end = s.size();
+    while (end > 0 && IsBlank(s[end - 1])) --end;
+    return s.substr(0, end);
+}
+
+std::string_view TrimmedView(std::string_view s) { return TrimmedRightView(TrimmedLeftView(s)); }
+
+void TrimRight(std::string& s) { s.resize(TrimmedRightView(s).size()); }
+
+void TrimLeft(std::string& s) { s.erase(0, s.size() - TrimmedLeftView(s).size()); }
 
 void Trim(std::string& s) {
     TrimRight(s);
     TrimLeft(s);
 }
 
-std::string Trimmed(std::string_view s) {
-    std::string out(s);
-    Trim(out);
-    return out;
-}
+std::string Trimmed(std::string_view s) { return std::string(TrimmedView(s)); }
 
 int32_t DecimalValue(std::string_view s) {
     size_t i = 0;

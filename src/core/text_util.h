@@ -11,15 +11,23 @@ namespace vk {
 // follows it; without the delimiter returns all of s and empties s. Consecutive delimiters
 // therefore give empty tokens.
 std::string SplitOff(std::string& s, char delimiter);
+// The same over a view: the token and the rest are views into the same text.
+std::string_view SplitOff(std::string_view& s, char delimiter);
 
 // The characters of line from first, count of them, as far as they exist (none when the line is
 // shorter). Mid(line, first) takes everything from first to the end.
-std::string Mid(std::string_view line, size_t first, size_t count = std::string_view::npos);
+[[nodiscard]] std::string_view Mid(std::string_view line, size_t first,
+                                   size_t count = std::string_view::npos);
 
 // Blanks are spaces, tabs, carriage returns, line feeds, vertical tabs and form feeds.
 [[nodiscard]] inline bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
+
+// The part of s without its leading (and trailing) blanks.
+[[nodiscard]] std::string_view TrimmedLeftView(std::string_view s);
+[[nodiscard]] std::string_view TrimmedRightView(std::string_view s);
+[[nodiscard]] std::string_view TrimmedView(std::string_view s);
 
 // Removes leading and trailing blanks in place.
 void Trim(std::string& s);

@@ -37,6 +37,19 @@ RawCell CommentCell(int extra) {
     return Cell(F::Text, CellKind::FreeText, filter, check);
 }
 
+// Elevations may lie below the datum, so a sign may be typed.
+RawCell ElevationCell() {
+    return Cell(F::Elevation, CellKind::Numeric, Number(10, true, true), Distance(10, true, true));
+}
+
+// The point, code and description cells that Elevation and Coordinate Value rows share.
+RawCell PointRowCell(int column) {
+    if (column == 1) return IdentCell(F::Point);
+    if (column == 9) return CodeCell(F::Code);
+    if (column == 10) return DescCell(F::Text);
+    return {};
+}
+
 RawCell ObservationCell(int type, int column) {
     const bool instrument = IsInstrumentType(type);
     const bool slope = IsSlopeForm(type);
@@ -78,24 +91,14 @@ RawCell RawCellAt(int type, int column, const FileSettings& settings) {
     const bool eastFirst = settings[kCoordOrder] == 1;
     if (IsObservationType(type)) return ObservationCell(type, column);
     switch (type) {
-        case RawType::kElevation:
-            // Elevations may lie below the datum, so a sign may be typed.
-            if (column == 1) return IdentCell(F::Point);
-            if (column == 2) return Cell(F::Elevation, CellKind::Numeric, Number(10, true, true), Distance(10, true, true));
-            if (column == 9) return CodeCell(F::Code);
-            if (column == 10) return DescCell(F::Text);
-            return {};
+        case RawType::kElevation: return column == 2 ? ElevationCell() : PointRowCell(column);
         case RawType::kCoordinateValue:
-            if (column == 1) return IdentCell(F::Point);
             if (column == 2 || column == 3) {
                 const bool north = (column == 2) != eastFirst;
                 return Cell(north ? F::North : F::East, CellKind::Numeric, Number(16, true, false),
                             Distance(16, true, false));
             }
-            if (column == 4) return Cell(F::Elevation, CellKind::Numeric, Number(10, true, true), Distance(10, true, true));
-            if (column == 9) return CodeCell(F::Code);
-            if (column == 10) return DescCell(F::Text);
-            return {};
+            return column == 4 ? ElevationCell() : PointRowCell(column);
         case RawType::kReferenceBearing:
             if (column == 1) return IdentCell(F::Point);
             if (column == 2) return IdentCell(F::ToPoint);

@@ -65,10 +65,7 @@ struct CellItem {
 // exactly as they were.
 class CellChangeStep : public UndoStep {
 public:
-    explicit CellChangeStep(CRawView& view, std::vector<CellItem> items = {})
-        : UndoStep(view), items_(std::move(items)) {}
-    void Add(int row, int col, std::string text) { items_.push_back({row, col, std::move(text)}); }
-    [[nodiscard]] const std::vector<CellItem>& Items() const { return items_; }
+    CellChangeStep(CRawView& view, std::vector<CellItem> items) : UndoStep(view), items_(std::move(items)) {}
     void Do() override { Swap(); }
     void Undo() override { Swap(); }
 

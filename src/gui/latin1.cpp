@@ -1,1 +1,0 @@
-#include "gui/latin1.h"
