@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/resources.h"
-#include "app/suite_block.h"
+#include "platform/suite_block.h"
 #include "app/version.h"
 #include "core/raw_doc.h"
 #include "editing/raw_view.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/suite_block.h"
+#include "platform/suite_block.h"
 
 namespace vk {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/resources.h"
-#include "app/suite_block.h"
+#include "platform/suite_block.h"
 #include "core/raw_doc.h"
 #include "editing/command_ids.h"
 #include "editing/raw_view.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/suite_block.h"
+#include "platform/suite_block.h"
 #include "platform/app_state.h"
 #include "platform/settings_store.h"
 #include "settings/user_defaults_io.h"

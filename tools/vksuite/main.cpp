@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/suite_block.h"
+#include "platform/suite_block.h"
 #include "core/raw_dump.h"
 #include "platform/shared_block.h"
 

@@ -1,61 +1,33 @@
 // vktool: the editor's command-line companion. It opens and saves files through the same
-// library code as the editor; nothing here reimplements a file format.
+// library code as the editor; nothing here reimplements a file format. Each command lives in
+// a file of its own (command.h); this file only lists them and composes the help.
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/version.h"
-#include "core/raw_doc.h"
-#include "core/raw_dump.h"
-#include "editing/raw_columns.h"
-#include "platform/app_state.h"
-#include "platform/clock.h"
-#include "stderr_ui.h"
+#include "command.h"
 
+namespace vktool {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
+// Every command, in the order of the help text.
+const Command* const kCommands[] = {
+    &kDumpCommand,
+    &kRewriteCommand,
+    &kCheckCommand,
+};
 
-const char* const kHelp =
+const char* const kHelpIntro =
     "Usage: vktool COMMAND [ARGUMENTS]\n"
     "\n"
     "The VKEditor command-line companion: it opens and saves survey files exactly as the\n"
     "editor does, using the editor's own code and the built-in user defaults.\n"
     "\n"
-    "Commands:\n"
-    "  dump FILE.vkr          List the header and every data record of a raw data file.\n"
-    "  rewrite IN.vkr OUT.vkr Open IN as the editor opens it and save it to OUT as the\n"
-    "                         editor's Save does (trimmed fields, fixed widths, end-of-file\n"
-    "                         run), without the record check.\n"
-    "  check FILE...          Open each raw data file as the editor does and run the record\n"
-    "                         check of Save on every data record; the files are not changed.\n"
-    "  --help                 Show this text.\n"
-    "  --version              Show the program version.\n"
-    "\n"
-    "dump output: the first line is\n"
-    "  header job=\"..\" operator=\"..\" date=\"..\" temperature=\"..\" pressure=\"..\"\n"
-    "         client=\"..\" book=\"..\" page=\"..\" note=\"..\" desclen=N version=\"..\"\n"
-    "         count=N settings=DDDDDDDD\n"
-    "then one line per data record:\n"
-    "  INDEX TYPE CATEGORY FIELD=\"VALUE\" ...\n"
-    "INDEX counts data records from 1, TYPE is the record type code (1 to 18), CATEGORY the\n"
-    "record type's name (it may hold blanks), followed by the fields the type uses in a fixed\n"
-    "order. Values are quoted; backslash, double quote and bytes outside 32..126 are written\n"
-    "as \\\\, \\\" and \\xHH.\n"
-    "\n"
-    "check output: one line per incomplete record, nothing for a complete one:\n"
-    "  FILE:INDEX: CATEGORY: column COLUMN: CAPTION\n"
-    "FILE is the path as given, INDEX the data record's index (from 1), CATEGORY its record\n"
-    "type's name, COLUMN the grid column (1 to 10) of its first offending field (a field\n"
-    "marked invalid between asterisks, or a required field left empty) and CAPTION that\n"
-    "column's caption under the file's settings, for example\n"
-    "  job.vkr:3: Instr.Point: column 5: Horz.Angle\n"
-    "\n"
+    "Commands:\n";
+
+const char* const kHelpOutro =
     "Messages the editor would show are printed on standard error, one line each.\n"
     "\n"
     "Exit status: 0 success; 1 the editor would refuse (\"ERROR: Bad Header Record.\" for\n"
@@ -64,92 +36,52 @@ const char* const kHelp =
     "read or written (for check also a file without a header record; the other files are\n"
     "still checked).\n";
 
+void PrintHelp() {
+    std::fputs(kHelpIntro, stdout);
+    for (const Command* c : kCommands) std::fputs(c->synopsis, stdout);
+    std::fputs("  --help                 Show this text.\n"
+               "  --version              Show the program version.\n",
+               stdout);
+    for (const Command* c : kCommands) {
+        if (*c->details == '\0') continue;
+        std::fputs("\n", stdout);
+        std::fputs(c->details, stdout);
+    }
+    std::fputs("\n", stdout);
+    std::fputs(kHelpOutro, stdout);
+}
+
+}  // namespace
+
 int Usage(const std::string& what) {
     std::fprintf(stderr, "vktool: %s (try 'vktool --help')\n", what.c_str());
     return kExitUsage;
 }
 
-int Dump(const std::string& path) {
-    vk::StderrUi ui;
-    vk::AppState app;
-    vk::SystemClock clock;
-    vk::CRawDoc doc(ui, app, clock);
-    if (!doc.OnOpenDocument(path)) return kExitUsage;
-    std::string listing = vk::DumpRawDocument(doc);
-    std::fwrite(listing.data(), 1, listing.size(), stdout);
-    return doc.HadBadHeader() ? kExitRefused : kExitOk;
+int RefuseOptions(const std::vector<std::string>& operands) {
+    for (const std::string& a : operands)
+        if (a.size() > 1 && a[0] == '-') return Usage("unknown option " + a);
+    return kExitOk;
 }
 
-int Rewrite(const std::string& in, const std::string& out) {
-    vk::StderrUi ui;
-    vk::AppState app;
-    vk::SystemClock clock;
-    vk::CRawDoc doc(ui, app, clock);
-    if (!doc.OnOpenDocument(in)) return kExitUsage;
-    if (doc.HadBadHeader()) return kExitRefused;
-    doc.validateRecords = false;
-    if (doc.RecordCount() <= 1) {
-        doc.OnSaveDocument(out);  // says "No records to save." and writes nothing
-        return kExitRefused;
-    }
-    return doc.OnSaveDocument(out) ? kExitOk : kExitUsage;
-}
-
-// Lists the incomplete records of each file; returns the worst status of all files.
-int Check(const std::vector<std::string>& paths) {
-    int status = kExitOk;
-    for (const std::string& path : paths) {
-        vk::StderrUi ui;
-        vk::AppState app;
-        vk::SystemClock clock;
-        vk::CRawDoc doc(ui, app, clock);
-        if (!doc.OnOpenDocument(path) || doc.HadBadHeader()) {
-            std::fprintf(stderr, "vktool: %s: not checked\n", path.c_str());
-            status = kExitUsage;
-            continue;
-        }
-        const vk::FileSettings& settings = doc.Header()->settings;
-        for (int i = 1; i < doc.RecordCount(); ++i) {
-            const int column = doc.CheckRecord(i);
-            if (column == 0) continue;
-            const int type = doc.GetRecord(i)->type;
-            std::printf("%s:%d: %s: column %d: %s\n", path.c_str(), i, vk::RawCategoryName(type),
-                        column, vk::RawColumnCaption(type, column, settings).c_str());
-            status = std::max(status, kExitRefused);
-        }
-    }
-    return status;
-}
-
-}  // namespace
+}  // namespace vktool
 
 int main(int argc, char** argv) {
+    using namespace vktool;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return Usage("missing command");
-    const std::string& command = args[0];
-    if (command == "--help" || command == "-h") {
-        std::fputs(kHelp, stdout);
+    const std::string& name = args[0];
+    if (name == "--help" || name == "-h") {
+        PrintHelp();
         return kExitOk;
     }
-    if (command == "--version") {
+    if (name == "--version") {
         std::printf("vktool %s\n", vk::kVersionText);
         return kExitOk;
     }
-    std::vector<std::string> operands(args.begin() + 1, args.end());
-    for (const std::string& a : operands)
-        if (a.size() > 1 && a[0] == '-') return Usage("unknown option " + a);
-    if (command == "dump") {
-        if (operands.size() != 1) return Usage("dump takes one file");
-        return Dump(operands[0]);
-    }
-    if (command == "rewrite") {
-        if (operands.size() != 2) return Usage("rewrite takes an input and an output file");
-        return Rewrite(operands[0], operands[1]);
-    }
-    if (command == "check") {
-        if (operands.empty()) return Usage("check takes one or more files");
-        return Check(operands);
-    }
-    if (command[0] == '-') return Usage("unknown option " + command);
-    return Usage("unknown command " + command);
+    const std::vector<std::string> operands(args.begin() + 1, args.end());
+    for (const Command* c : kCommands)
+        if (name == c->name) return c->run(operands);
+    if (name[0] == '-') return Usage("unknown option " + name);
+    return Usage("unknown command " + name);
 }

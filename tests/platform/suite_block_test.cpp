@@ -1,4 +1,4 @@
-#include "app/suite_block.h"
+#include "platform/suite_block.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,35 @@
+#pragma once
+// A vktool command: its name, its lines in the command list of --help, the rest of its help
+// text, and what it runs. Each family of commands lives in a file of its own and is listed in
+// main.cpp; the commands call the same library code as the editor.
+
+#include <string>
+#include <vector>
+
+namespace vktool {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitUsage = 2;
+
+struct Command {
+    const char* name;
+    // One or more lines for the command list, each "  NAME ARGS   what it does".
+    const char* synopsis;
+    // Paragraphs after the command list (output formats, details); may be empty.
+    const char* details;
+    // Runs the command on its operands (the arguments after the name, options included).
+    int (*run)(const std::vector<std::string>& operands);
+};
+
+// Prints "vktool: WHAT (try 'vktool --help')" on standard error; returns kExitUsage.
+int Usage(const std::string& what);
+// Refuses operands that look like options (the command takes none); kExitOk when there are none.
+int RefuseOptions(const std::vector<std::string>& operands);
+
+// The raw data file commands: dump, rewrite, check.
+extern const Command kDumpCommand;
+extern const Command kRewriteCommand;
+extern const Command kCheckCommand;
+
+}  // namespace vktool

@@ -1,0 +1,126 @@
+// dump, rewrite and check: raw data files opened and saved exactly as the editor does.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "core/raw_doc.h"
+#include "core/raw_dump.h"
+#include "editing/raw_columns.h"
+#include "platform/app_state.h"
+#include "platform/clock.h"
+#include "stderr_ui.h"
+
+namespace vktool {
+namespace {
+
+int Dump(const std::string& path) {
+    vk::StderrUi ui;
+    vk::AppState app;
+    vk::SystemClock clock;
+    vk::CRawDoc doc(ui, app, clock);
+    if (!doc.OnOpenDocument(path)) return kExitUsage;
+    std::string listing = vk::DumpRawDocument(doc);
+    std::fwrite(listing.data(), 1, listing.size(), stdout);
+    return doc.HadBadHeader() ? kExitRefused : kExitOk;
+}
+
+int Rewrite(const std::string& in, const std::string& out) {
+    vk::StderrUi ui;
+    vk::AppState app;
+    vk::SystemClock clock;
+    vk::CRawDoc doc(ui, app, clock);
+    if (!doc.OnOpenDocument(in)) return kExitUsage;
+    if (doc.HadBadHeader()) return kExitRefused;
+    doc.validateRecords = false;
+    if (doc.RecordCount() <= 1) {
+        doc.OnSaveDocument(out);  // says "No records to save." and writes nothing
+        return kExitRefused;
+    }
+    return doc.OnSaveDocument(out) ? kExitOk : kExitUsage;
+}
+
+// Lists the incomplete records of each file; returns the worst status of all files.
+int Check(const std::vector<std::string>& paths) {
+    int status = kExitOk;
+    for (const std::string& path : paths) {
+        vk::StderrUi ui;
+        vk::AppState app;
+        vk::SystemClock clock;
+        vk::CRawDoc doc(ui, app, clock);
+        if (!doc.OnOpenDocument(path) || doc.HadBadHeader()) {
+            std::fprintf(stderr, "vktool: %s: not checked\n", path.c_str());
+            status = kExitUsage;
+            continue;
+        }
+        const vk::FileSettings& settings = doc.Header()->settings;
+        for (int i = 1; i < doc.RecordCount(); ++i) {
+            const int column = doc.CheckRecord(i);
+            if (column == 0) continue;
+            const int type = doc.GetRecord(i)->type;
+            std::printf("%s:%d: %s: column %d: %s\n", path.c_str(), i, vk::RawCategoryName(type),
+                        column, vk::RawColumnCaption(type, column, settings).c_str());
+            status = std::max(status, kExitRefused);
+        }
+    }
+    return status;
+}
+
+int RunDump(const std::vector<std::string>& operands) {
+    if (int refused = RefuseOptions(operands)) return refused;
+    if (operands.size() != 1) return Usage("dump takes one file");
+    return Dump(operands[0]);
+}
+
+int RunRewrite(const std::vector<std::string>& operands) {
+    if (int refused = RefuseOptions(operands)) return refused;
+    if (operands.size() != 2) return Usage("rewrite takes an input and an output file");
+    return Rewrite(operands[0], operands[1]);
+}
+
+int RunCheck(const std::vector<std::string>& operands) {
+    if (int refused = RefuseOptions(operands)) return refused;
+    if (operands.empty()) return Usage("check takes one or more files");
+    return Check(operands);
+}
+
+}  // namespace
+
+const Command kDumpCommand{
+    "dump",
+    "  dump FILE.vkr          List the header and every data record of a raw data file.\n",
+    "dump output: the first line is\n"
+    "  header job=\"..\" operator=\"..\" date=\"..\" temperature=\"..\" pressure=\"..\"\n"
+    "         client=\"..\" book=\"..\" page=\"..\" note=\"..\" desclen=N version=\"..\"\n"
+    "         count=N settings=DDDDDDDD\n"
+    "then one line per data record:\n"
+    "  INDEX TYPE CATEGORY FIELD=\"VALUE\" ...\n"
+    "INDEX counts data records from 1, TYPE is the record type code (1 to 18), CATEGORY the\n"
+    "record type's name (it may hold blanks), followed by the fields the type uses in a fixed\n"
+    "order. Values are quoted; backslash, double quote and bytes outside 32..126 are written\n"
+    "as \\\\, \\\" and \\xHH.\n",
+    RunDump};
+
+const Command kRewriteCommand{
+    "rewrite",
+    "  rewrite IN.vkr OUT.vkr Open IN as the editor opens it and save it to OUT as the\n"
+    "                         editor's Save does (trimmed fields, fixed widths, end-of-file\n"
+    "                         run), without the record check.\n",
+    "", RunRewrite};
+
+const Command kCheckCommand{
+    "check",
+    "  check FILE...          Open each raw data file as the editor does and run the record\n"
+    "                         check of Save on every data record; the files are not changed.\n",
+    "check output: one line per incomplete record, nothing for a complete one:\n"
+    "  FILE:INDEX: CATEGORY: column COLUMN: CAPTION\n"
+    "FILE is the path as given, INDEX the data record's index (from 1), CATEGORY its record\n"
+    "type's name, COLUMN the grid column (1 to 10) of its first offending field (a field\n"
+    "marked invalid between asterisks, or a required field left empty) and CAPTION that\n"
+    "column's caption under the file's settings, for example\n"
+    "  job.vkr:3: Instr.Point: column 5: Horz.Angle\n",
+    RunCheck};
+
+}  // namespace vktool
