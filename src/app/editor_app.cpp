@@ -7,6 +7,7 @@
 #include "app/version.h"
 #include "core/raw_doc.h"
 #include "editing/raw_view.h"
+#include "platform/env.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
@@ -55,8 +56,12 @@ bool VKEditorApp::Start() {
 }
 
 void VKEditorApp::OpenCommandLine(const std::vector<std::string>& files) {
-    for (const std::string& file : files)
-        if (FileExists(file)) OpenDocumentFile(file);
+    // Names are taken from the folder the editor was started in, before it enters the
+    // suite's data folder.
+    for (const std::string& file : files) {
+        const std::string path = Absolute(file);
+        if (FileExists(path)) OpenDocumentFile(path);
+    }
     EnterStartupDirectory(state_, services_.env);
 }
 
@@ -73,6 +78,16 @@ VKEditorApp::OpenDocument* VKEditorApp::Find(const CRawView& view) {
     for (auto& d : documents_)
         if (d->view.get() == &view) return d.get();
     return nullptr;
+}
+
+VKEditorApp::OpenDocument* VKEditorApp::FindFile(const std::string& path) {
+    for (auto& d : documents_)
+        if (!d->doc->GetPathName().empty() && SameFile(d->doc->GetPathName(), path)) return d.get();
+    return nullptr;
+}
+
+std::string VKEditorApp::Absolute(const std::string& path) const {
+    return AbsolutePath(path, services_.env.CurrentDir());
 }
 
 CRawView* VKEditorApp::NewDocument(DocKind kind) {
@@ -95,9 +110,12 @@ CRawView* VKEditorApp::NewDocument(DocKind kind) {
     return view;
 }
 
-CRawView* VKEditorApp::OpenDocumentFile(const std::string& path) {
-    for (auto& d : documents_)
-        if (d->doc->GetPathName() == path) return d->view.get();
+CRawView* VKEditorApp::OpenDocumentFile(const std::string& named) {
+    const std::string path = Absolute(named);
+    if (OpenDocument* open = FindFile(path)) {
+        if (observer_.activate) observer_.activate(*open->view);
+        return open->view.get();
+    }
     const DocType* type = DocTypeForPath(path);
     if (!type) {
         services_.ui.Tell("Cannot open \"" + path + "\".\nVKEditor opens raw data (.vkr), map check (.vkm), "
@@ -152,10 +170,11 @@ bool VKEditorApp::SaveAs(CRawView& view) {
     options.caption = "Save As";
     options.filters.emplace_back(FileFilterCaption(), "*.vkr");
     options.initialPath = doc.GetPathName().empty() ? doc.GetTitle() + ".vkr" : doc.GetPathName();
-    auto path = services_.ui.AskSaveFileName(options);
-    if (!path) return false;
-    if (!doc.OnSaveDocument(*path)) return false;
-    AddRecentFile(*path);
+    auto chosen = services_.ui.AskSaveFileName(options);
+    if (!chosen) return false;
+    const std::string path = Absolute(*chosen);
+    if (!doc.OnSaveDocument(path)) return false;
+    AddRecentFile(path);
     return true;
 }
 

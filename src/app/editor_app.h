@@ -45,10 +45,12 @@ public:
         std::unique_ptr<CRawView> view;
     };
 
-    // The frame hears about documents coming and going.
+    // The frame hears about documents coming and going, and about a document asked for again
+    // (its window is brought forward).
     struct Observer {
         std::function<void(CRawView&)> opened;
         std::function<void(CRawView&)> closing;
+        std::function<void(CRawView&)> activate;
     };
 
     explicit VKEditorApp(AppServices services);
@@ -70,6 +72,9 @@ public:
 
     // File commands. Each returns the view concerned or whether it went ahead.
     CRawView* NewDocument(DocKind kind);
+    // Opens a file named by any path, relative ones taken from the working folder; the
+    // document keeps the absolute, cleaned path. A file already open, under any spelling of its
+    // path, is not opened twice: its view is activated and returned.
     CRawView* OpenDocumentFile(const std::string& path);
     // Asks for a file and opens it.
     CRawView* OpenWithDialog();
@@ -100,6 +105,10 @@ public:
 
 private:
     OpenDocument* Find(const CRawView& view);
+    // The document open on the file at path, if any.
+    OpenDocument* FindFile(const std::string& path);
+    // The absolute, cleaned spelling of a path named in the working folder.
+    [[nodiscard]] std::string Absolute(const std::string& path) const;
     void AddRecentFile(const std::string& path);
     void LoadRecentFiles();
     void SaveRecentFiles();

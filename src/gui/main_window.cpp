@@ -96,7 +96,8 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
     ApplyToolbarRule();
     RestorePlacement();
 
-    app_.SetObserver({[this](CRawView& view) { ShowView(view); }, [this](CRawView& view) { RemoveView(view); }});
+    app_.SetObserver({[this](CRawView& view) { ShowView(view); }, [this](CRawView& view) { RemoveView(view); },
+                      [this](CRawView& view) { ActivateView(view); }});
 
     // Menu and button states follow the program as the framework's idle update does.
     auto* timer = new QTimer(this);
@@ -318,6 +319,11 @@ void MainWindow::ShowView(CRawView& view) {
     window->showMaximized();
     mdi_->setActiveSubWindow(window);
     OnSubWindowActivated(window);
+}
+
+void MainWindow::ActivateView(CRawView& view) {
+    for (auto& [window, shown] : views_)
+        if (shown == &view) mdi_->setActiveSubWindow(window);
 }
 
 void MainWindow::RemoveView(CRawView& view) {

@@ -56,6 +56,8 @@ private:
     void ApplyToolbarRule();
     void ShowView(CRawView& view);
     void RemoveView(CRawView& view);
+    // Brings a view's window forward.
+    void ActivateView(CRawView& view);
     void OnSubWindowActivated(QMdiSubWindow* window);
     [[nodiscard]] CRawView* ActiveView() const;
     [[nodiscard]] bool RouteToEditor(int id);

@@ -1,5 +1,8 @@
 #include "platform/paths.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace vk {
 
 namespace {
@@ -53,6 +56,31 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
         out += s ? sep : c;
     }
     return out;
+}
+
+std::string AbsolutePath(const std::string& path, const std::string& folder) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return {};
+    fs::path joined(path);
+    if (joined.is_relative()) joined = fs::path(folder.empty() ? std::string(1, '/') : folder) / joined;
+    fs::path cleaned = joined.lexically_normal();
+    // "link/.." is the link target's parent to the file system, not the link's folder: when the
+    // plain spelling names another file than the one meant, the links are resolved instead.
+    std::error_code error;
+    if (fs::exists(joined, error) && !fs::equivalent(joined, cleaned, error)) {
+        const fs::path resolved = fs::weakly_canonical(joined, error);
+        if (!error) cleaned = resolved;
+    }
+    std::string text = cleaned.string();
+    // A folder named with a trailing separator keeps none ("/data/" is "/data").
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(a, b, error);
+    return error ? a == b : same;
 }
 
 }  // namespace vk

@@ -1,5 +1,6 @@
 #pragma once
-// Splitting paths into the parts the program records: folder, file name, base name.
+// Splitting paths into the parts the program records (folder, file name, base name), and the
+// one absolute spelling a document keeps of the file it was opened from.
 
 #include <string>
 
@@ -16,5 +17,13 @@ namespace vk {
 [[nodiscard]] std::string ExtensionOf(const std::string& path);
 // Joins a folder and a name with the native separator, collapsing runs of separators.
 [[nodiscard]] std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The absolute, cleaned spelling of path, relative ones taken from folder (the working
+// folder they were named in): no "." parts, no runs of separators, no ".." (a ".." after a
+// symbolic link is resolved the way the file system resolves it). Empty path, empty result.
+[[nodiscard]] std::string AbsolutePath(const std::string& path, const std::string& folder);
+// Whether two paths name the same existing file (through links and any spelling); paths that
+// name no existing file are the same only when spelled the same.
+[[nodiscard]] bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace vk

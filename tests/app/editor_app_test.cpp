@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/resources.h"
 #include "platform/suite_block.h"
 #include "core/raw_doc.h"
@@ -134,6 +136,40 @@ TEST_F(EditorAppTest, ClosingAModifiedDocumentAsksFirst) {
     CRawView* reopened = again.OpenDocumentFile(dir_.File("a.vkr"));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetRawDoc().RecordCount(), 22);
+}
+
+// A file named relatively belongs to the folder it was named in, for good: entering the
+// suite's data folder afterwards must not send its saves there.
+TEST_F(EditorAppTest, ARelativeNameIsKeptAbsoluteAndTheFileIsNeverOpenedTwice) {
+    std::filesystem::create_directories(dir_.File("job/sub"));
+    std::filesystem::create_directories(dir_.File("data"));
+    const std::string a = dir_.Write("job/a.vkr", test::TempDir::Read(kSample));
+    const std::string unrelated = dir_.Write("data/a.vkr", "unrelated\n");
+    std::filesystem::create_symlink(a, dir_.File("job/link.vkr"));
+    env_.currentDir = dir_.File("job");
+    env_.vars["VKSURVEY_ICADROOT"] = dir_.Path();
+    ASSERT_TRUE(app_.Start());
+    int activated = 0;
+    app_.SetObserver({{}, {}, [&](CRawView&) { ++activated; }});
+    app_.OpenCommandLine(ParseCommandLine({"\"a.vkr\""}));
+    ASSERT_EQ(app_.Documents().size(), 1u);
+    ASSERT_EQ(env_.currentDir, dir_.File("data"));
+    CRawView* view = app_.Documents()[0]->view.get();
+    EXPECT_EQ(view->GetRawDoc().GetPathName(), a);
+    EXPECT_EQ(app_.RecentFiles(), std::vector<std::string>{a});
+
+    env_.currentDir = dir_.File("job/sub");
+    for (const std::string& spelling : {std::string("../a.vkr"), std::string(".//..//sub/../a.vkr"), a,
+                                        dir_.Path() + "//job/./a.vkr", std::string("../link.vkr")}) {
+        EXPECT_EQ(app_.OpenDocumentFile(spelling), view) << spelling;
+    }
+    EXPECT_EQ(app_.Documents().size(), 1u);
+    EXPECT_EQ(activated, 5);
+
+    view->OnCommand(cmd::kAddComment);
+    ASSERT_TRUE(app_.Save(*view));
+    EXPECT_EQ(test::TempDir::Read(unrelated), "unrelated\n");
+    EXPECT_NE(test::TempDir::Read(a), test::TempDir::Read(kSample));
 }
 
 TEST(Resources, EveryRawCommandHasAMenuItemAndTheToolbarsHoldTheirButtons) {

@@ -126,5 +126,18 @@ TEST_F(MainWindowTest, ClosingAsksAboutChangesAndWritesTheSettings) {
     EXPECT_TRUE(settings_.Has("MainWindow", "CX"));
 }
 
+TEST_F(MainWindowTest, OpeningAFileThatIsOpenBringsItsWindowForward) {
+    const std::string a = Copy("a.vkr");
+    const std::string b = Copy("b.vkr");
+    Start({"\"" + a + "*" + b + "\""});
+    CRawView* first = app_.Documents()[0]->view.get();
+    ASSERT_NE(app_.ActiveView(), first);
+    env_.currentDir = dir_.Path();
+    EXPECT_EQ(app_.OpenDocumentFile("./a.vkr"), first);
+    EXPECT_EQ(window_->MdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(app_.ActiveView(), first);
+    EXPECT_EQ(window_->MdiArea()->activeSubWindow()->widget(), window_->GridOf(*first));
+}
+
 }  // namespace
 }  // namespace vk
