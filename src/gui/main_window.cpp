@@ -182,10 +182,17 @@ void MainWindow::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
     }
 }
 
+// The shared accelerators (128) and those of the menu state (128 again while no document is
+// open). A key is bound once: two bindings of one key make it ambiguous, and Qt then runs none.
 void MainWindow::ApplyShortcuts(int resourceId) {
     std::map<int, QList<QKeySequence>> keys;
-    for (int res : {128, resourceId})
-        for (const Accelerator& a : AcceleratorResource(res)) keys[a.id].append(KeysOf(a.keys));
+    std::set<QKeySequence> bound;
+    for (int res : {128, resourceId}) {
+        for (const Accelerator& a : AcceleratorResource(res)) {
+            const QKeySequence sequence = KeysOf(a.keys);
+            if (bound.insert(sequence).second) keys[a.id].append(sequence);
+        }
+    }
     for (auto& [id, action] : actions_) action->setShortcuts(keys.count(id) ? keys[id] : QList<QKeySequence>());
 }
 

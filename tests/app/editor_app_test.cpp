@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "app/resources.h"
 #include "platform/suite_block.h"
@@ -170,6 +172,35 @@ TEST_F(EditorAppTest, ARelativeNameIsKeptAbsoluteAndTheFileIsNeverOpenedTwice) {
     ASSERT_TRUE(app_.Save(*view));
     EXPECT_EQ(test::TempDir::Read(unrelated), "unrelated\n");
     EXPECT_NE(test::TempDir::Read(a), test::TempDir::Read(kSample));
+}
+
+// Keys written with their modifiers in one order ("Alt+Ctrl+P" is "Ctrl+Alt+P").
+std::string KeyName(const std::string& keys) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t plus = keys.find('+', 1); plus != std::string::npos; plus = keys.find('+', start + 1)) {
+        parts.push_back(keys.substr(start, plus - start));
+        start = plus + 1;
+    }
+    const std::string key = keys.substr(start);
+    std::sort(parts.begin(), parts.end());
+    std::string name;
+    for (const std::string& p : parts) name += p + "+";
+    return name + key;
+}
+
+// The shared accelerators and those of each document kind's menu state, the kinds not yet
+// available included, bind every key to one command only.
+TEST(Resources, NoMenuStateBindsAKeyTwice) {
+    std::vector<int> states = {128};
+    for (const DocType& type : DocTypes()) states.push_back(type.resourceId);
+    for (int state : states) {
+        std::map<std::string, int> bound;
+        const std::vector<int> resources = state == 128 ? std::vector<int>{128} : std::vector<int>{128, state};
+        for (int resource : resources)
+            for (const Accelerator& a : AcceleratorResource(resource))
+                EXPECT_TRUE(bound.emplace(KeyName(a.keys), a.id).second) << a.keys << " in menu state " << state;
+    }
 }
 
 TEST(Resources, EveryRawCommandHasAMenuItemAndTheToolbarsHoldTheirButtons) {

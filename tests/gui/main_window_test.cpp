@@ -3,14 +3,19 @@
 
 #include "gui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "app/editor_app.h"
 #include "core/raw_doc.h"
@@ -49,6 +54,23 @@ protected:
         QTest::keyClick(target, key, mods);
     }
     std::string Copy(const char* name) { return dir_.Write(name, test::TempDir::Read(kSample)); }
+    // Every key the window binds in its present menu state, with the number of its bindings:
+    // the shortcuts of all actions and the Alt mnemonics of the menu titles.
+    std::map<QString, int> BoundKeys() {
+        std::map<QString, int> count;
+        for (QAction* action : window_->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts()) ++count[key.toString(QKeySequence::PortableText)];
+        for (QAction* title : window_->menuBar()->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(title->text());
+            if (!key.isEmpty()) ++count[key.toString(QKeySequence::PortableText)];
+        }
+        return count;
+    }
+    void ExpectEachKeyBoundOnce(const std::string& state) {
+        const std::map<QString, int> keys = BoundKeys();
+        EXPECT_GT(keys.size(), 3u) << state;
+        for (const auto& [key, count] : keys) EXPECT_EQ(count, 1) << key.toStdString() << " in " << state;
+    }
 
     QtUi ui_;
     MemorySettingsStore settings_;
@@ -124,6 +146,27 @@ TEST_F(MainWindowTest, ClosingAsksAboutChangesAndWritesTheSettings) {
     EXPECT_TRUE(app_.Documents().empty());
     EXPECT_TRUE(settings_.Has("File", "Angle"));
     EXPECT_TRUE(settings_.Has("MainWindow", "CX"));
+}
+
+// Every menu state: no document, and a document of each kind this version can create (a kind
+// becomes part of the walk as soon as it is available).
+TEST_F(MainWindowTest, NoKeyIsBoundTwiceInAnyMenuStateAndTheFileKeysWorkWithoutADocument) {
+    Start({});
+    ExpectEachKeyBoundOnce("no document");
+    Key(window_.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(app_.Documents().size(), 1u);
+    ASSERT_TRUE(app_.CloseAll());
+    test::ModalScript cancel([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    Key(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(cancel.Ran());
+
+    for (const DocType& type : DocTypes()) {
+        if (!type.available) continue;
+        ASSERT_NE(app_.NewDocument(type.kind), nullptr);
+        ExpectEachKeyBoundOnce(type.GetField(DocType::kDocName));
+        ASSERT_TRUE(app_.CloseAll());
+        ExpectEachKeyBoundOnce("no document after " + type.GetField(DocType::kDocName));
+    }
 }
 
 TEST_F(MainWindowTest, OpeningAFileThatIsOpenBringsItsWindowForward) {
