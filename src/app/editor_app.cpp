@@ -178,39 +178,47 @@ bool VKEditorApp::SaveAs(CRawView& view) {
     return true;
 }
 
-bool VKEditorApp::Close(CRawView& view) {
-    OpenDocument* entry = Find(view);
-    if (!entry) return false;
+bool VKEditorApp::SaveModified(CRawView& view) {
     view.CommitEdit();
-    CRawDoc& doc = *entry->doc;
-    if (doc.IsModified()) {
-        Message question{"Save changes to " + doc.GetTitle() + "?", kAppCaption, MsgButtons::YesNoCancel,
-                         MsgIcon::Exclamation};
-        switch (services_.ui.ShowMessage(question)) {
-            case MsgResult::Yes:
-                if (!Save(view)) return false;
-                break;
-            case MsgResult::No: break;
-            default: return false;
-        }
+    CRawDoc& doc = view.GetRawDoc();
+    if (!doc.IsModified()) return true;
+    Message question{"Save changes to " + doc.GetTitle() + "?", kAppCaption, MsgButtons::YesNoCancel,
+                     MsgIcon::Exclamation};
+    switch (services_.ui.ShowMessage(question)) {
+        case MsgResult::Yes: return Save(view);
+        case MsgResult::No: return true;
+        default: return false;
     }
+}
+
+void VKEditorApp::CloseNow(CRawView& view) {
+    OpenDocument* entry = Find(view);
+    if (!entry) return;
     if (observer_.closing) observer_.closing(view);
     if (active_ == &view) active_ = nullptr;
     entry->view.reset();
-    doc.OnCloseDocument();
+    entry->doc->OnCloseDocument();
     documents_.erase(std::find_if(documents_.begin(), documents_.end(),
                                   [entry](const auto& d) { return d.get() == entry; }));
+}
+
+bool VKEditorApp::Close(CRawView& view) {
+    if (!Find(view) || !SaveModified(view)) return false;
+    CloseNow(view);
     return true;
 }
 
+// Every question is answered before anything is closed: a Cancel (or a save that fails) at
+// the last document keeps the ones answered "No" open with their changes.
 bool VKEditorApp::CloseAll() {
     closingAll = true;
-    while (!documents_.empty()) {
-        if (!Close(*documents_.back()->view)) {
+    for (size_t i = 0; i < documents_.size(); ++i) {
+        if (!SaveModified(*documents_[i]->view)) {
             closingAll = false;
             return false;
         }
     }
+    while (!documents_.empty()) CloseNow(*documents_.back()->view);
     return true;
 }
 

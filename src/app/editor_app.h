@@ -82,7 +82,8 @@ public:
     bool SaveAs(CRawView& view);
     // Asks about unsaved changes (Yes saves, No drops them, Cancel keeps the document open).
     bool Close(CRawView& view);
-    // Closes every document, asking about each modified one; false when the user cancelled.
+    // Closes every document, asking about each modified one first; false (and nothing closed)
+    // when the user cancelled or a save failed.
     bool CloseAll();
 
     [[nodiscard]] const std::vector<std::unique_ptr<OpenDocument>>& Documents() const { return documents_; }
@@ -105,6 +106,10 @@ public:
 
 private:
     OpenDocument* Find(const CRawView& view);
+    // Asks about unsaved changes: true when the document may be closed (saved, or "No").
+    bool SaveModified(CRawView& view);
+    // Closes the document of a view without asking.
+    void CloseNow(CRawView& view);
     // The document open on the file at path, if any.
     OpenDocument* FindFile(const std::string& path);
     // The absolute, cleaned spelling of a path named in the working folder.

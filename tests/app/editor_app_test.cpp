@@ -140,6 +140,30 @@ TEST_F(EditorAppTest, ClosingAModifiedDocumentAsksFirst) {
     EXPECT_EQ(reopened->GetRawDoc().RecordCount(), 22);
 }
 
+TEST_F(EditorAppTest, CancelAtExitClosesNothingAndKeepsTheDocumentsAnsweredNo) {
+    ASSERT_TRUE(app_.Start());
+    std::vector<std::string> paths;
+    for (const char* name : {"a.vkr", "b.vkr", "c.vkr"}) {
+        paths.push_back(dir_.Write(name, test::TempDir::Read(kSample)));
+        ASSERT_NE(app_.OpenDocumentFile(paths.back()), nullptr);
+        app_.Documents().back()->view->OnCommand(cmd::kAddComment);
+    }
+    ui_.answers = {MsgResult::No, MsgResult::Yes, MsgResult::Cancel};
+    EXPECT_FALSE(app_.CloseAll());
+    ASSERT_EQ(app_.Documents().size(), 3u);
+    EXPECT_TRUE(app_.Documents()[0]->doc->IsModified());  // answered No, still open with its change
+    EXPECT_FALSE(app_.Documents()[1]->doc->IsModified());  // answered Yes: saved
+    EXPECT_FALSE(app_.closingAll);
+
+    // Answered without Cancel, every document closes; "No" drops its changes.
+    ui_.answers = {MsgResult::No, MsgResult::No};
+    EXPECT_TRUE(app_.CloseAll());
+    EXPECT_TRUE(app_.Documents().empty());
+    EXPECT_EQ(test::TempDir::Read(paths[0]), test::TempDir::Read(kSample));
+    EXPECT_NE(test::TempDir::Read(paths[1]), test::TempDir::Read(kSample));
+    EXPECT_EQ(test::TempDir::Read(paths[2]), test::TempDir::Read(kSample));
+}
+
 // A file named relatively belongs to the folder it was named in, for good: entering the
 // suite's data folder afterwards must not send its saves there.
 TEST_F(EditorAppTest, ARelativeNameIsKeptAbsoluteAndTheFileIsNeverOpenedTwice) {
