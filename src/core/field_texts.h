@@ -4,8 +4,9 @@
 // written are never changed, so several slots may share them: a record read from a file keeps
 // its line whole and its fields are slots into that line, and trimming a field only narrows its
 // slot. A new text is appended; the space old texts leave behind is reclaimed when the buffer
-// would otherwise have to grow. A record holds at most kMaxBytes of live text (far more than
-// any record line can carry); text beyond that is cut.
+// would otherwise have to grow, and bytes that several fields share stay shared then. Slots
+// are 32 bits wide, so a record holds lines of any length up to kMaxBytes (4 GiB); beyond that
+// a text is cut.
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,7 @@ namespace vk {
 template <size_t kFields, size_t kInline>
 class FieldTexts {
 public:
-    static constexpr size_t kMaxBytes = 0xFFFF;
+    static constexpr size_t kMaxBytes = UINT32_MAX;
 
     FieldTexts() = default;
     FieldTexts(const FieldTexts& other) { CopyFrom(other); }
@@ -45,11 +46,11 @@ public:
         if (text.empty()) {
             slots_[field] = Slot{};
         } else if (Holds(text)) {
-            slots_[field] = Slot{Offset(text.data()), static_cast<uint16_t>(text.size())};
+            slots_[field] = Slot{Offset(text.data()), static_cast<uint32_t>(text.size())};
         } else {
             slots_[field] = Slot{};  // the old text need not survive a compaction
             std::string_view stored = Append(text);
-            slots_[field] = Slot{Offset(stored.data()), static_cast<uint16_t>(stored.size())};
+            slots_[field] = Slot{Offset(stored.data()), static_cast<uint32_t>(stored.size())};
         }
     }
 
@@ -60,7 +61,7 @@ public:
         const size_t length = std::min(text.size(), Room());
         char* at = Data() + size_;
         if (length) std::memcpy(at, text.data(), length);
-        size_ = static_cast<uint16_t>(size_ + length);
+        size_ = static_cast<uint32_t>(size_ + length);
         return std::string_view(at, length);
     }
 
@@ -69,21 +70,25 @@ public:
         Slot& slot = slots_[field];
         if (from >= slot.length) from = count = 0;
         count = std::min<size_t>(count, slot.length - from);
-        slot.start = static_cast<uint16_t>(slot.start + from);
-        slot.length = static_cast<uint16_t>(count);
+        slot.start = static_cast<uint32_t>(slot.start + from);
+        slot.length = static_cast<uint32_t>(count);
     }
 
-    // Empties every field.
+    // Empties every field. The buffer is kept for the texts to come.
     void Clear() {
         slots_.fill(Slot{});
         size_ = 0;
     }
 
+    // Bytes the store holds on the heap (0 while its texts fit inside the object).
+    [[nodiscard]] size_t HeapBytes() const { return heap_ ? cap_ : 0; }
+
 private:
     struct Slot {
-        uint16_t start = 0;
-        uint16_t length = 0;
+        uint32_t start = 0;
+        uint32_t length = 0;
     };
+    using Slots = std::array<Slot, kFields>;
 
     char* Data() { return heap_ ? heap_.get() : inline_; }
     const char* Data() const { return heap_ ? heap_.get() : inline_; }
@@ -92,53 +97,77 @@ private:
         return !text.empty() && text.data() >= Data() && text.data() < Data() + size_;
     }
     [[nodiscard]] size_t Room() const { return size_t{cap_} - size_t{size_}; }
-    [[nodiscard]] uint16_t Offset(const char* p) const { return static_cast<uint16_t>(p - Data()); }
+    [[nodiscard]] uint32_t Offset(const char* p) const { return static_cast<uint32_t>(p - Data()); }
+
+    // The fields in use, by where their texts start.
+    static size_t InUseByStart(const Slots& table, std::array<uint8_t, kFields>& order) {
+        static_assert(kFields <= 256);
+        size_t n = 0;
+        for (size_t i = 0; i < kFields; ++i)
+            if (table[i].length) order[n++] = static_cast<uint8_t>(i);
+        std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
+                  [&](uint8_t a, uint8_t b) { return table[a].start < table[b].start; });
+        return n;
+    }
+
+    // Copies the bytes the slots use from `from` to `to` (when to is not null), each byte once
+    // however many fields share it, and moves the slots to their new places. Returns the number
+    // of bytes the texts in use take. Texts only move towards the start, so `to` may be `from`.
+    static size_t Pack(Slots& table, const char* from, char* to) {
+        std::array<uint8_t, kFields> order;
+        const size_t n = InUseByStart(table, order);
+        size_t packed = 0;
+        size_t k = 0;
+        while (k < n) {
+            // One run of overlapping or touching texts, copied as one piece.
+            const size_t runStart = table[order[k]].start;
+            size_t runEnd = runStart;
+            const size_t runAt = packed;
+            for (; k < n && table[order[k]].start <= runEnd; ++k) {
+                Slot& s = table[order[k]];
+                runEnd = std::max(runEnd, size_t{s.start} + s.length);
+                if (to) s.start = static_cast<uint32_t>(runAt + (s.start - runStart));
+            }
+            if (to) std::memmove(to + runAt, from + runStart, runEnd - runStart);
+            packed += runEnd - runStart;
+        }
+        return packed;
+    }
 
     // Makes room for `more` bytes at the end: packs the texts still in use together, in a
     // bigger buffer when they and the new text do not fit the present one.
     void Reserve(size_t more) {
-        size_t live = 0;
-        for (const Slot& s : slots_) live += s.length;
+        Slots probe = slots_;
+        const size_t live = Pack(probe, Data(), nullptr);
         const size_t needed = std::min(live + more, kMaxBytes);
-        const size_t cap = needed > cap_ ? std::min(std::max(needed, 2 * size_t{cap_}), kMaxBytes) : cap_;
-        std::unique_ptr<char[]> target(new char[cap]);
-        size_t at = 0;
-        for (Slot& s : slots_) {
-            if (s.length) std::memcpy(target.get() + at, Data() + s.start, s.length);
-            s.start = static_cast<uint16_t>(s.length ? at : 0);
-            at += s.length;
+        if (needed <= cap_) {
+            // Packing moves texts only towards the start, so it can be done in place.
+            size_ = static_cast<uint32_t>(Pack(slots_, Data(), Data()));
+            return;
         }
-        if (cap > kInline) {
-            heap_ = std::move(target);
-        } else {
-            std::memcpy(inline_, target.get(), at);
-        }
-        cap_ = static_cast<uint16_t>(cap);
-        size_ = static_cast<uint16_t>(at);
+        const size_t cap = std::min(std::max(needed, 2 * size_t{cap_}), kMaxBytes);
+        std::unique_ptr<char[]> grown(new char[cap]);
+        size_ = static_cast<uint32_t>(Pack(slots_, Data(), grown.get()));
+        heap_ = std::move(grown);
+        cap_ = static_cast<uint32_t>(cap);
     }
 
     void CopyFrom(const FieldTexts& other) {
         // A copy carries only the texts in use, packed.
         slots_ = other.slots_;
-        size_t live = 0;
-        for (const Slot& s : slots_) live += s.length;
+        Slots probe = slots_;
+        const size_t live = Pack(probe, other.Data(), nullptr);
         if (live > kInline) {
-            cap_ = static_cast<uint16_t>(live);
+            cap_ = static_cast<uint32_t>(live);
             heap_.reset(new char[cap_]);
         }
-        size_t at = 0;
-        for (Slot& s : slots_) {
-            if (s.length) std::memcpy(Data() + at, other.Data() + s.start, s.length);
-            s.start = static_cast<uint16_t>(s.length ? at : 0);
-            at += s.length;
-        }
-        size_ = static_cast<uint16_t>(at);
+        size_ = static_cast<uint32_t>(Pack(slots_, other.Data(), Data()));
     }
 
-    std::array<Slot, kFields> slots_{};
+    Slots slots_{};
     std::unique_ptr<char[]> heap_;
-    uint16_t size_ = 0;
-    uint16_t cap_ = kInline;
+    uint32_t size_ = 0;
+    uint32_t cap_ = kInline;
     char inline_[kInline];
 };
 

@@ -58,16 +58,33 @@ TEST(FieldTexts, AgreesWithPlainStringsThroughRandomEdits) {
     }
 }
 
-TEST(FieldTexts, TextBeyondTheLimitIsCut) {
-    Store store;
-    store.Set(0, std::string(70000, 'x'));
-    EXPECT_EQ(store.Get(0).size(), Store::kMaxBytes);
-    store.Set(1, "more");
-    EXPECT_EQ(store.Get(1), "");
-    store.Set(0, "small");
-    store.Set(1, "more");
-    EXPECT_EQ(store.Get(0), "small");
-    EXPECT_EQ(store.Get(1), "more");
+// A long line whose fields are slices of it: the slices share its bytes, and growing or
+// copying the store must count and copy those bytes once (texts past 64 KB once overflowed).
+TEST(FieldTexts, LongTextsWhoseFieldsShareBytesSurviveGrowthAndCopies) {
+    for (size_t length : {size_t{32767}, size_t{32800}, size_t{70000}, size_t{1000000}}) {
+        std::string line(length, 'x');
+        for (size_t i = 0; i < length; i += 7) line[i] = static_cast<char>('a' + i % 26);
+        Store store;
+        store.Set(0, line);
+        std::string_view whole = store.Get(0);
+        store.Set(1, whole.substr(1));
+        store.Set(2, whole.substr(length / 2));
+        store.Set(3, whole.substr(3, 10));
+        const std::string added = line.substr(5) + "tail";
+        store.Set(4, added);  // grows the buffer
+        Store copy(store);
+        Store assigned;
+        assigned = copy;
+        for (const Store* s : {&store, &copy, &assigned}) {
+            ASSERT_EQ(s->Get(0), line) << length;
+            ASSERT_EQ(s->Get(1), line.substr(1)) << length;
+            ASSERT_EQ(s->Get(2), line.substr(length / 2)) << length;
+            ASSERT_EQ(s->Get(3), line.substr(3, 10)) << length;
+            ASSERT_EQ(s->Get(4), added) << length;
+        }
+        // A copy holds the shared bytes once.
+        EXPECT_LE(copy.HeapBytes(), line.size() + added.size()) << length;
+    }
 }
 
 }  // namespace
