@@ -59,6 +59,9 @@ public:
 
     // The in-cell editor: null until the first edit, hidden while no edit is open.
     [[nodiscard]] QLineEdit* Editor() const { return editor_; }
+    // Pastes the clipboard's text into the open edit through the editor's filter, as if typed;
+    // nothing when any character is refused.
+    void PasteIntoEditor() { EditorPaste(); }
     // The confinement the model asked for while a border is dragged (empty when none).
     [[nodiscard]] QRect ConfineRect() const { return confined_ ? confineRect_ : QRect(); }
 

@@ -7,7 +7,8 @@
 // clipboard's text character by character, as if typed at the selection, and is refused as a
 // whole when any character is refused (a part of a value is never pasted). The other ways
 // text could bypass the filter are closed: no context menu, no drops, no input method (composed
-// characters then arrive as key presses). Losing the focus ends the edit as Enter does, except
+// characters then arrive as key presses). Keys with Ctrl or Alt are commands: the window's
+// accelerators see them first (Ctrl+Z commits the edit and undoes it, as the toolbar does). Losing the focus ends the edit as Enter does, except
 // to a popup (a menu), which hands the focus back.
 
 #include <QApplication>
@@ -96,6 +97,13 @@ void GridWidget::EditorSelection(int& start, int& end) const {
 bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched != editor_ || !grid_) return QAbstractScrollArea::eventFilter(watched, event);
     switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Left unaccepted, a command key is offered to the window's accelerators.
+            if (IsCommandKey(*static_cast<QKeyEvent*>(event))) {
+                event->ignore();
+                return true;
+            }
+            return false;
         case QEvent::KeyPress:
             return EditorKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::FocusOut:
@@ -139,7 +147,7 @@ void GridWidget::OfferToEditor(char c, KeyMods mods) {
 
 void GridWidget::EditorPaste() {
     COXCellEdit* edit = CellEdit();
-    if (!edit) return;
+    if (!edit || !editor_ || !grid_ || !grid_->IsEditActive()) return;
     QString clip = QApplication::clipboard()->text();
     // A value copied from a line of text carries its line break.
     if (clip.endsWith(QLatin1String("\r\n")))

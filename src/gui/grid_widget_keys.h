@@ -94,4 +94,17 @@ namespace vk {
     return bytes;
 }
 
+// Whether a key press in an open edit is a command rather than typing: keys with Ctrl, Alt or
+// Meta, Shift+Del and Shift+Ins. They go to the window's accelerators first, as the same
+// commands do from the menus and the toolbar, and reach the line edit only when no accelerator
+// takes them. Ctrl+Alt with a typed character is AltGr, which types.
+[[nodiscard]] inline bool IsCommandKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    const bool ctrl = (mods & Qt::ControlModifier) != 0;
+    const bool alt = (mods & Qt::AltModifier) != 0;
+    if (ctrl && alt && !TypedBytes(event).empty()) return false;
+    if (ctrl || alt || (mods & Qt::MetaModifier)) return true;
+    return (mods & Qt::ShiftModifier) && (event.key() == Qt::Key_Delete || event.key() == Qt::Key_Insert);
+}
+
 }  // namespace vk

@@ -99,6 +99,7 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
     app_.SetObserver({[this](CRawView& view) { ShowView(view); }, [this](CRawView& view) { RemoveView(view); },
                       [this](CRawView& view) { ActivateView(view); }});
 
+    qApp->installEventFilter(this);
     // Menu and button states follow the program as the framework's idle update does.
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &MainWindow::UpdateCommands);
@@ -107,6 +108,7 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
 }
 
 MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
     // Children are destroyed after this class is gone: no signal may reach it from them.
     mdi_->disconnect(this);
     for (auto& [window, view] : views_)
@@ -268,7 +270,7 @@ bool MainWindow::RouteToEditor(int id) {
             return true;
         case cmd::kCut: editor->cut(); return true;
         case cmd::kCopy: editor->copy(); return true;
-        case cmd::kPaste: editor->paste(); return true;
+        case cmd::kPaste: grid->PasteIntoEditor(); return true;
         default: return false;
     }
 }
@@ -349,6 +351,12 @@ void MainWindow::RemoveView(CRawView& view) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Accelerators act on the state the commands have now (an edit opened by the last
+    // keystroke enables Undo), not on the state of the last idle update.
+    if (event->type() == QEvent::ShortcutOverride && watched == QApplication::focusObject()) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this) UpdateCommands();
+        return false;
+    }
     auto* window = qobject_cast<QMdiSubWindow*>(watched);
     if (window && event->type() == QEvent::Close && views_.count(window)) {
         // Closing a document's window closes the document, asking about unsaved changes.

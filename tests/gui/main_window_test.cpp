@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -146,6 +147,41 @@ TEST_F(MainWindowTest, ClosingAsksAboutChangesAndWritesTheSettings) {
     EXPECT_TRUE(app_.Documents().empty());
     EXPECT_TRUE(settings_.Has("File", "Angle"));
     EXPECT_TRUE(settings_.Has("MainWindow", "CX"));
+}
+
+// Ctrl+Z during an edit is the Undo command, as the toolbar's button is: the edit is committed
+// as its own step and that step undone. Paste through its accelerator still types through the
+// cell's filter.
+TEST_F(MainWindowTest, EditingAcceleratorsDuringAnEditReachTheCommands) {
+    Start({Copy("a.vkr")});
+    GridWidget* grid = ActiveGrid();
+    CRawView& view = *app_.ActiveView();
+    const CellPos cell = view.Grid().GetCurrentCell();
+    const std::string before = view.GetFieldText(cell.row, cell.col);
+    Keys(grid, QStringLiteral("77"));
+    ASSERT_TRUE(view.Grid().IsEditActive());
+    Key(grid->Editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(view.Grid().IsEditActive());
+    EXPECT_EQ(view.GetFieldText(cell.row, cell.col), before);
+    Key(grid, Qt::Key_B, Qt::ControlModifier);  // Redo brings the committed text back
+    EXPECT_EQ(view.GetFieldText(cell.row, cell.col), "77");
+
+    // Into the angle cell of a new Foresight: letters on the clipboard are refused whole.
+    Key(grid, Qt::Key_R, Qt::AltModifier);
+    Key(grid, Qt::Key_Tab);
+    Keys(grid, QStringLiteral("1"));
+    ASSERT_TRUE(view.Grid().IsEditActive());
+    QApplication::clipboard()->setText(QStringLiteral("x2"));
+    Key(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("1"));
+    QApplication::clipboard()->setText(QStringLiteral("2.5"));
+    Key(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("12.5"));
+    // An Alt accelerator commits the edit and adds its record.
+    const int records = view.GetRawDoc().RecordCount();
+    Key(grid->Editor(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(view.GetRawDoc().RecordCount(), records + 1);
+    EXPECT_EQ(view.GetRawDoc().GetRecord(records - 1)->Str(RawField::Angle), "12.50000");
 }
 
 // Every menu state: no document, and a document of each kind this version can create (a kind
