@@ -251,22 +251,35 @@ bool CRawDoc::OnNewDocument() {
 
 bool CRawDoc::OnOpenDocument(const std::string& path) {
     validateRecords = app_.defaults.checkRawRecords;
-    if (!Document::OnOpenDocument(path)) return false;
-    if (records_.empty()) CreateDefaultHeader();
-    RecordLocation(path);
-    return true;
+    // Reading a header makes its settings the current ones; an open that fails part way (out
+    // of memory) gives them back, so the other documents keep working under theirs.
+    const FileSettings settings = app_.fileSettings;
+    const int descLength = app_.descLength;
+    const bool opened = Guarded(Access::Open, path, [&] {
+        if (!Document::OnOpenDocument(path)) return false;
+        if (records_.empty()) CreateDefaultHeader();
+        RecordLocation(path);
+        return true;
+    });
+    if (!opened) {
+        app_.fileSettings = settings;
+        app_.descLength = descLength;
+    }
+    return opened;
 }
 
 bool CRawDoc::OnSaveDocument(const std::string& path) {
-    // A file of only its header has nothing to check; it is refused whatever the check flag.
-    if (RecordCount() <= 1) {
-        GetUi().Tell(LoadString(kIdsNoRecordsToSave), MsgIcon::Exclamation);
-        return false;
-    }
-    if (validateRecords && !CheckRecordsBeforeSave()) return false;
-    Header()->recordCount = RecordCount() - 1;
-    RecordLocation(path);
-    return Document::OnSaveDocument(path);
+    return Guarded(Access::Save, path, [&] {
+        // A file of only its header has nothing to check; it is refused whatever the check flag.
+        if (RecordCount() <= 1) {
+            GetUi().Tell(LoadString(kIdsNoRecordsToSave), MsgIcon::Exclamation);
+            return false;
+        }
+        if (validateRecords && !CheckRecordsBeforeSave()) return false;
+        Header()->recordCount = RecordCount() - 1;
+        RecordLocation(path);
+        return Document::OnSaveDocument(path);
+    });
 }
 
 int CRawDoc::CheckRecord(int index) {
@@ -302,8 +315,11 @@ void CRawDoc::OnCloseDocument() {
 }
 
 void CRawDoc::RecordLocation(const std::string& path) {
-    app_.rawFileFolder = FolderOf(path);
-    app_.rawFileBase = BaseNameOf(path);
+    // Both texts are made before either is stored, so running out of memory stores neither.
+    std::string folder = FolderOf(path);
+    std::string base = BaseNameOf(path);
+    app_.rawFileFolder = std::move(folder);
+    app_.rawFileBase = std::move(base);
     app_.rawFileCurrent = true;
 }
 
@@ -384,13 +400,21 @@ void CRawDoc::Store(TextArchive& archive) {
     archive.WriteString("\r\n");
     for (int i = 1; i <= count; ++i) {
         CRawRecord* record = GetRecord(i);
-        const bool rewritten =
-            record->type == RawType::kReferenceBearing || record->type == RawType::kStandardError;
+        if (record->type == RawType::kReferenceBearing || record->type == RawType::kStandardError) {
+            // Bearings and standard errors are written in another form, and reading the line
+            // back restores their fields. That is done on a copy, which takes the record's
+            // place only when complete: running out of memory half way leaves the record whole.
+            std::unique_ptr<Record> copy = record->Clone();
+            auto& written = static_cast<CRawRecord&>(*copy);
+            archive.WriteString(written.FormatLine(true, width));
+            archive.WriteString("\r\n");
+            written.ParseLine(true);
+            std::string().swap(written.workingLine);
+            records_[static_cast<size_t>(i)].record.swap(copy);
+            continue;
+        }
         archive.WriteString(record->FormatLine(true, width));
         archive.WriteString("\r\n");
-        // Bearings and standard errors were written in another form; reading the line back
-        // restores their fields.
-        if (rewritten) record->ParseLine(true);
         // The line is in the file now; a copy kept in every record would double the memory
         // a saved document holds.
         std::string().swap(record->workingLine);

@@ -25,31 +25,55 @@ bool Document::OnNewDocument() {
 }
 
 bool Document::OnOpenDocument(const std::string& path) {
-    std::string bytes, error;
-    if (!ReadWholeFile(path, bytes, error)) {
-        ui_.Tell("Cannot open the file \"" + path + "\":\n" + error + ".", MsgIcon::Exclamation);
-        return false;
-    }
-    DeleteContents();
-    SetModifiedFlag(false);
-    SetPathName(path);
-    TextArchive archive = TextArchive::ForLoading(std::move(bytes));
-    Serialize(archive);
-    return true;
+    return Guarded(Access::Open, path, [&] {
+        std::string bytes, error;
+        if (!ReadWholeFile(path, bytes, error)) {
+            TellCannot(Access::Open, path, error);
+            return false;
+        }
+        DeleteContents();
+        SetModifiedFlag(false);
+        SetPathName(path);
+        TextArchive archive = TextArchive::ForLoading(std::move(bytes));
+        Serialize(archive);
+        return true;
+    });
 }
 
 bool Document::OnSaveDocument(const std::string& path) {
-    TextArchive archive = TextArchive::ForStoring();
-    Serialize(archive);
-    std::string error;
-    if (!ReplaceFileContents(path, archive.Buffer(), error)) {
-        ui_.Tell("Cannot save the file \"" + path + "\":\n" + error + ".\nThe file on disk was not changed.",
-                 MsgIcon::Exclamation);
-        return false;
+    return Guarded(Access::Save, path, [&] {
+        TextArchive archive = TextArchive::ForStoring();
+        Serialize(archive);
+        // Everything that needs memory is done before the file is replaced: once it is, the
+        // save must not be reported as failed.
+        std::string newPath = path;
+        std::string newTitle = FileNameOf(path);
+        std::string error;
+        if (!ReplaceFileContents(path, archive.Buffer(), error)) {
+            TellCannot(Access::Save, path, error);
+            return false;
+        }
+        path_ = std::move(newPath);
+        title_ = std::move(newTitle);
+        SetModifiedFlag(false);
+        return true;
+    });
+}
+
+void Document::OnOutOfMemory(Access access, const std::string& path) {
+    if (access == Access::Open) {
+        // Whatever was read so far is dropped; the document is not kept.
+        DeleteContents();
+        SetPathName(std::string());
+        TellCannot(access, path, "there is not enough memory");
+    } else {
+        TellCannot(access, path, "there is not enough memory.\nThe file on disk was not changed");
     }
-    SetPathName(path);
-    SetModifiedFlag(false);
-    return true;
+}
+
+void Document::TellCannot(Access access, const std::string& path, const std::string& reason) {
+    const char* verb = access == Access::Open ? "open" : "save";
+    ui_.Tell(std::string("Cannot ") + verb + " the file \"" + path + "\":\n" + reason + ".", MsgIcon::Exclamation);
 }
 
 void Document::OnCloseDocument() {

@@ -4,6 +4,7 @@
 // it to Serialize through a loading archive; saving collects Serialize's output and replaces
 // the file through a temporary file, so a failed save never damages the old file.
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,11 @@ public:
 
     // Empties the document for a new file.
     virtual bool OnNewDocument();
-    // Reads the file at path; false (after telling the user) when it cannot be read.
+    // Reads the file at path; false (after telling the user) when it cannot be read, is not a
+    // regular file or does not fit in memory.
     virtual bool OnOpenDocument(const std::string& path);
-    // Writes the document to path; false (after telling the user) when it cannot be written.
+    // Writes the document to path; false (after telling the user) when it cannot be written or
+    // memory runs out; the file is then as it was.
     virtual bool OnSaveDocument(const std::string& path);
     // Closing: empties the document and detaches its views.
     virtual void OnCloseDocument();
@@ -50,7 +53,28 @@ public:
 
     [[nodiscard]] Ui& GetUi() const { return ui_; }
 
+protected:
+    enum class Access { Open, Save };
+
+    // Runs the steps of an open or a save. Running out of memory in them does not end the
+    // program: the open or save fails with a message, an open leaves the document empty and
+    // untitled, a save leaves the file as it was, and every other document stays as it is.
+    template <typename Steps>
+    bool Guarded(Access access, const std::string& path, Steps steps) {
+        try {
+            return steps();
+        } catch (const std::bad_alloc&) {
+            OnOutOfMemory(access, path);
+            return false;
+        }
+    }
+
+    // "Cannot open (save) the file "<path>":" and the reason, as a message box.
+    void TellCannot(Access access, const std::string& path, const std::string& reason);
+
 private:
+    void OnOutOfMemory(Access access, const std::string& path);
+
     Ui& ui_;
     std::string path_;
     std::string title_;

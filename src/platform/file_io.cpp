@@ -1,88 +1,125 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 
-#if !defined(_WIN32)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "platform/file_io_posix.h"
 
 namespace vk {
 
-namespace {
+namespace posix {
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+    if (this != &other) Reset(other.Release());
+    return *this;
+}
+
+int UniqueFd::Release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+void UniqueFd::Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+}
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-std::string TempNameBeside(const std::string& path) {
-    static std::mt19937 rng{std::random_device{}()};
-    std::filesystem::path target(path);
-    std::string name = "." + target.filename().string() + ".vk" + std::to_string(rng() % 1000000);
-    return (target.parent_path() / name).string();
+std::string NotRegularReason(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    if (S_ISFIFO(info.st_mode)) return "it is a pipe, not a file";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "it is a device, not a file";
+    if (S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
+    return "it is not a regular file";
+}
+
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+    while (!bytes.empty()) {
+        ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+bool CopyContents(int from, int to) {
+    char chunk[1 << 16];
+    off_t offset = 0;
+    for (;;) {
+        ssize_t n = ::pread(from, chunk, sizeof chunk, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!WriteAllAt(to, std::string_view(chunk, static_cast<size_t>(n)), offset)) return false;
+        offset += n;
+    }
+}
+
+}  // namespace posix
+
+namespace {
+
+// Reads until size bytes are in or the file ends; the number read, or -1 with errno set.
+ssize_t ReadUpTo(int fd, char* into, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::read(fd, into + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
 }
 
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "it is a folder";
+    // Only regular files are read: a device such as /dev/zero never ends and a pipe would
+    // block the editor. The name is checked before opening (opening some devices already does
+    // something) and what was opened is checked again, in case the name changed meanwhile;
+    // O_NONBLOCK keeps the open itself from waiting on a pipe.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = posix::ErrnoText();
         return false;
     }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = ErrnoText();
+    if (error = posix::NotRegularReason(info); !error.empty()) return false;
+    posix::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &info) != 0) {
+        error = posix::ErrnoText();
         return false;
     }
+    if (error = posix::NotRegularReason(info); !error.empty()) return false;
+
     // Read in one go when the size is known; keep reading past it in case the file grew.
     bytes.clear();
-    std::error_code sizeError;
-    auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError) bytes.resize(static_cast<size_t>(size));
-    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
-    bytes.resize(got);
+    bytes.resize(static_cast<size_t>(info.st_size));
+    ssize_t got = ReadUpTo(fd.Get(), bytes.data(), bytes.size());
+    bool more = got == static_cast<ssize_t>(bytes.size());
+    if (got >= 0) bytes.resize(static_cast<size_t>(got));
     char chunk[1 << 16];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        error = "read error";
+    while (more && (got = ReadUpTo(fd.Get(), chunk, sizeof chunk)) > 0) {
+        bytes.append(chunk, static_cast<size_t>(got));
+        more = got == static_cast<ssize_t>(sizeof chunk);
+    }
+    if (got < 0) {
+        error = posix::ErrnoText();
         return false;
     }
     return true;
-}
-
-bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string& error) {
-    std::string temp = TempNameBeside(path);
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        error = ErrnoText();
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (ok) ok = std::fflush(f) == 0;
-#if !defined(_WIN32)
-    if (ok) ok = ::fsync(::fileno(f)) == 0;
-#endif
-    if (!ok) error = ErrnoText();
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        error = ErrnoText();
-    }
-    if (ok) {
-        std::error_code ec;
-        std::filesystem::rename(temp, path, ec);
-        if (ec) {
-            ok = false;
-            error = ec.message();
-        }
-    }
-    if (!ok) std::remove(temp.c_str());
-    return ok;
 }
 
 bool FileExists(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "platform/file_io.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +46,34 @@ TEST(FileIo, ReadingAMissingFileOrAFolderFails) {
     EXPECT_FALSE(ReadWholeFile(dir.File("missing.vkr"), bytes, error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(ReadWholeFile(dir.Path(), bytes, error));
+    EXPECT_EQ(error, "it is a folder");
+}
+
+TEST(FileIo, OnlyRegularFilesAreReadAndNothingWaits) {
+    // /dev/zero would be read until memory runs out; a pipe without a writer would block.
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("pipe.vkr").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.vkr"));
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {{dir.File("pipe.vkr"), "it is a pipe, not a file"},
+                 {"/dev/zero", "it is a device, not a file"},
+                 {dir.File("zero.vkr"), "it is a device, not a file"},
+                 {"/dev/null", "it is a device, not a file"}};
+    for (const Case& c : cases) {
+        std::string bytes, error;
+        EXPECT_FALSE(ReadWholeFile(c.path, bytes, error)) << c.path;
+        EXPECT_EQ(error, c.reason) << c.path;
+        EXPECT_TRUE(bytes.empty());
+    }
+}
+
+TEST(FileIo, ReadsFilesWhoseSizeTheSystemDoesNotKnow) {
+    // Files under /proc say they are empty but have contents.
+    std::string bytes, error;
+    ASSERT_TRUE(ReadWholeFile("/proc/self/status", bytes, error)) << error;
+    EXPECT_NE(bytes.find("Name:"), std::string::npos);
 }
 
 TEST(Paths, SplitsFolderNameAndExtension) {
