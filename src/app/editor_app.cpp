@@ -211,10 +211,10 @@ bool VKEditorApp::Close(CRawView& view) {
 // Every question is answered before anything is closed: a Cancel (or a save that fails) at
 // the last document keeps the ones answered "No" open with their changes.
 bool VKEditorApp::CloseAll() {
-    closingAll = true;
+    closingAll = state_.closingAllAtExit = true;
     for (size_t i = 0; i < documents_.size(); ++i) {
         if (!SaveModified(*documents_[i]->view)) {
-            closingAll = false;
+            closingAll = state_.closingAllAtExit = false;
             return false;
         }
     }

@@ -72,7 +72,7 @@ public:
     // The record check of the data record at index, with its fields trimmed first:
     // 0 when it is complete, otherwise the grid column of its first offending field in the
     // file's coordinate order.
-    [[nodiscard]] int CheckRecord(int index);
+    [[nodiscard]] virtual int CheckRecord(int index);
 
     // True when the last load found no header line and started a default one instead.
     [[nodiscard]] bool HadBadHeader() const { return badHeader_; }
@@ -112,19 +112,21 @@ protected:
     mutable std::vector<Entry> records_;
     // The bytes of the file last read; data lines not yet made into records live here.
     std::string fileBytes_;
+    // Set when the last load found no header line.
+    bool badHeader_ = false;
+
+    // The check at save: asks about each incomplete record (CheckRecord); false when the user
+    // chose to go to one (the first view then shows its offending cell).
+    [[nodiscard]] bool CheckRecordsBeforeSave();
 
 private:
     void Load(TextArchive& archive);
     void Store(TextArchive& archive);
     void RecordLocation(const std::string& path);
-    // The check at save: asks about each incomplete record; false when the user chose to go
-    // to one (the first view then shows its offending cell).
-    [[nodiscard]] bool CheckRecordsBeforeSave();
     void TakeModesFromCurrentSettings();
 
     AppState& app_;
     const Clock& clock_;
-    bool badHeader_ = false;
 };
 
 }  // namespace vk

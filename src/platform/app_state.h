@@ -32,6 +32,10 @@ struct AppState {
     std::string rawFileFolder;  // drive and directory, with the trailing separator
     std::string rawFileBase;    // file name without extension
 
+    // Set while every document is closed at exit: a map check document then leaves its file
+    // published in the suite block, for the suite.
+    bool closingAllAtExit = false;
+
     // Starts the current values from the user defaults.
     void TakeCurrentFromDefaults() {
         fileSettings = defaults.fileSettings;
