@@ -66,6 +66,13 @@ TEST(VktoolCheck, EveryFileIsCheckedAndTheWorstStatusWins) {
         << withBad.err;
 }
 
+TEST(VktoolCheck, MapCheckFilesAreCheckedByTheirOwnRulesBesideRawOnes) {
+    ToolRun run = RunCheck({"invalid.vkm", "valid.vkr"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, CheckFile("invalid_vkm.out"));
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(VktoolCheck, WithoutFilesItIsAUsageError) {
     ToolRun run = RunCheck({});
     EXPECT_EQ(run.status, 2);

@@ -1,5 +1,6 @@
-// Runs vktool on the golden raw data cases under tests/data/raw: each case folder holds an input
-// file and what `vktool dump` and `vktool rewrite` must print, write and return for it.
+// Runs vktool on the golden cases under tests/data/raw (raw data files) and tests/data/mapcheck
+// (map check files): each case folder holds an input file (input.vkr or input.vkm) and what
+// `vktool dump` and `vktool rewrite` must print, write and return for it.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -37,10 +38,18 @@ std::string Expected(const fs::path& folder, const char* name) {
 
 std::vector<fs::path> Cases() {
     std::vector<fs::path> cases;
-    for (const auto& entry : fs::directory_iterator(test::DataFile("raw")))
-        if (entry.is_directory()) cases.push_back(entry.path());
+    for (const char* kind : {"raw", "mapcheck"})
+        for (const auto& entry : fs::directory_iterator(test::DataFile(kind)))
+            if (entry.is_directory()) cases.push_back(entry.path());
     std::sort(cases.begin(), cases.end());
     return cases;
+}
+
+// The extension of a case's input file (".vkr", ".vkm"), which also names the document type.
+std::string InputExtension(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().stem() == "input") return entry.path().extension().string();
+    return ".vkr";
 }
 
 class VktoolGolden : public testing::TestWithParam<fs::path> {};
@@ -48,7 +57,7 @@ class VktoolGolden : public testing::TestWithParam<fs::path> {};
 TEST_P(VktoolGolden, DumpPrintsTheExpectedListing) {
     const fs::path& folder = GetParam();
     test::TempDir dir;
-    ToolRun run = RunTool({"dump", (folder / "input.vkr").string()}, dir);
+    ToolRun run = RunTool({"dump", (folder / ("input" + InputExtension(folder))).string()}, dir);
     EXPECT_EQ(run.status, std::stoi(Expected(folder, "dump.status")));
     EXPECT_EQ(run.err, Expected(folder, "dump.err"));
     if (fs::exists(folder / "dump.out")) {
@@ -59,12 +68,14 @@ TEST_P(VktoolGolden, DumpPrintsTheExpectedListing) {
 TEST_P(VktoolGolden, RewriteWritesExactlyTheExpectedBytes) {
     const fs::path& folder = GetParam();
     test::TempDir dir;
-    std::string out = dir.File("out.vkr");
-    ToolRun run = RunTool({"rewrite", (folder / "input.vkr").string(), out}, dir);
+    const std::string ext = InputExtension(folder);
+    std::string out = dir.File("out" + ext);
+    ToolRun run = RunTool({"rewrite", (folder / ("input" + ext)).string(), out}, dir);
     EXPECT_EQ(run.status, std::stoi(Expected(folder, "rewrite.status")));
     EXPECT_EQ(run.err, Expected(folder, "rewrite.err"));
-    if (fs::exists(folder / "rewrite.vkr")) {
-        EXPECT_EQ(test::TempDir::Read(out), Expected(folder, "rewrite.vkr"));
+    const std::string expected = "rewrite" + ext;
+    if (fs::exists(folder / expected)) {
+        EXPECT_EQ(test::TempDir::Read(out), Expected(folder, expected.c_str()));
     } else {
         EXPECT_FALSE(fs::exists(out)) << "a refused rewrite must not write its output";
     }
@@ -72,7 +83,8 @@ TEST_P(VktoolGolden, RewriteWritesExactlyTheExpectedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, VktoolGolden, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<fs::path>& info) {
-                             return info.param.filename().string();
+                             return info.param.parent_path().filename().string() + "_" +
+                                    info.param.filename().string();
                          });
 
 TEST(Vktool, UsageErrorsGiveOneLineAndStatusTwo) {

@@ -32,4 +32,11 @@ extern const Command kDumpCommand;
 extern const Command kRewriteCommand;
 extern const Command kCheckCommand;
 
+// Map check files (.vkm) for dump, rewrite and check: the same conventions as for raw data
+// files. CheckMapFile returns the status of one file.
+[[nodiscard]] bool IsMapCheckFile(const std::string& path);
+int DumpMapFile(const std::string& path);
+int RewriteMapFile(const std::string& in, const std::string& out);
+int CheckMapFile(const std::string& path);
+
 }  // namespace vktool

@@ -17,6 +17,7 @@ namespace vktool {
 namespace {
 
 int Dump(const std::string& path) {
+    if (IsMapCheckFile(path)) return DumpMapFile(path);
     vk::StderrUi ui;
     vk::AppState app;
     vk::SystemClock clock;
@@ -28,6 +29,7 @@ int Dump(const std::string& path) {
 }
 
 int Rewrite(const std::string& in, const std::string& out) {
+    if (IsMapCheckFile(in)) return RewriteMapFile(in, out);
     vk::StderrUi ui;
     vk::AppState app;
     vk::SystemClock clock;
@@ -46,6 +48,10 @@ int Rewrite(const std::string& in, const std::string& out) {
 int Check(const std::vector<std::string>& paths) {
     int status = kExitOk;
     for (const std::string& path : paths) {
+        if (IsMapCheckFile(path)) {
+            status = std::max(status, CheckMapFile(path));
+            continue;
+        }
         vk::StderrUi ui;
         vk::AppState app;
         vk::SystemClock clock;
@@ -90,7 +96,8 @@ int RunCheck(const std::vector<std::string>& operands) {
 
 const Command kDumpCommand{
     "dump",
-    "  dump FILE.vkr          List the header and every data record of a raw data file.\n",
+    "  dump FILE.vkr          List the header and every data record of a raw data file.\n"
+    "  dump FILE.vkm          The same for a map check file (see below).\n",
     "dump output: the first line is\n"
     "  header job=\"..\" operator=\"..\" date=\"..\" temperature=\"..\" pressure=\"..\"\n"
     "         client=\"..\" book=\"..\" page=\"..\" note=\"..\" desclen=N version=\"..\"\n"
@@ -100,20 +107,31 @@ const Command kDumpCommand{
     "INDEX counts data records from 1, TYPE is the record type code (1 to 18), CATEGORY the\n"
     "record type's name (it may hold blanks), followed by the fields the type uses in a fixed\n"
     "order. Values are quoted; backslash, double quote and bytes outside 32..126 are written\n"
-    "as \\\\, \\\" and \\xHH.\n",
+    "as \\\\, \\\" and \\xHH.\n"
+    "\n"
+    "Map check files (.vkm) are dumped, rewritten and checked the same way; their listing is\n"
+    "  header job=\"..\" operator=\"..\" date=\"..\" note=\"..\" desclen=N version=\"..\"\n"
+    "         count=N options=MASK\n"
+    "  INDEX TYPE KIND bearing=\"..\" distance=\"..\" radius=\"..\" arc-length=\"..\"\n"
+    "         chord=\"..\" central-angle=\"..\" code=\"..\" description=\"..\"\n"
+    "with TYPE 23 to 25 and KIND \"Line\", \"Tang Curve\" or \"NTng Curve\"; MASK holds the six\n"
+    "file options (1 degrees, 2 bearings, 4 azimuths from north, 8 feet, 16 US survey foot,\n"
+    "32 curves by chord). check prints KIND as CATEGORY and columns 1 to 8. rewrite of a file\n"
+    "without courses and with a blank header writes nothing (status 1), as Save does.\n",
     RunDump};
 
 const Command kRewriteCommand{
     "rewrite",
-    "  rewrite IN.vkr OUT.vkr Open IN as the editor opens it and save it to OUT as the\n"
-    "                         editor's Save does (trimmed fields, fixed widths, end-of-file\n"
-    "                         run), without the record check.\n",
+    "  rewrite IN.vkr OUT.vkr Open IN (.vkr or .vkm) as the editor opens it and save it to\n"
+    "                         OUT as the editor's Save does (trimmed fields, fixed widths,\n"
+    "                         end-of-file run), without the record check.\n",
     "", RunRewrite};
 
 const Command kCheckCommand{
     "check",
-    "  check FILE...          Open each raw data file as the editor does and run the record\n"
-    "                         check of Save on every data record; the files are not changed.\n",
+    "  check FILE...          Open each raw data or map check file as the editor does and\n"
+    "                         run the record check of Save on every data record; the files\n"
+    "                         are not changed.\n",
     "check output: one line per incomplete record, nothing for a complete one:\n"
     "  FILE:INDEX: CATEGORY: column COLUMN: CAPTION\n"
     "FILE is the path as given, INDEX the data record's index (from 1), CATEGORY its record\n"
