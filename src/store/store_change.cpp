@@ -1,0 +1,276 @@
+// Adding and deleting keys. A key goes into its leaf in place while the leaf has room. A full
+// leaf is split, and the separating key carried up, splitting full parents in turn; a split of
+// the root makes a new root. Every node a split touches is read and every new node taken from
+// the file before the first change, so a split either fails with nothing changed or changes
+// only nodes in the buffer pool.
+//
+// The key of each non-leaf entry is the highest key below it (deleting keys may leave it
+// higher): a new key above every key of the index raises the last entries on its way down.
+
+#include <cstring>
+#include <vector>
+
+#include "store/node_view.h"
+#include "store/store_slot.h"
+
+namespace vk {
+namespace {
+
+// Where a node of n entries (counting the new one) is divided: the number of entries that stay.
+int SplitPoint(int n, int maxKeys, int splitMode) {
+    int at = n / 2;
+    if (splitMode == kSplitAscending)
+        at = (6 * n) / 7;
+    else if (splitMode == kSplitDescending)
+        at = n / 7 + 1;
+    if (at < 1 || at > maxKeys || n - at < 1 || n - at > maxKeys) at = n / 2;
+    return at;
+}
+
+// A node being changed by a split, held apart from the pool until all of them are ready.
+struct Work {
+    uint32_t position = 0;
+    std::vector<uint8_t> bytes;
+    bool changed = false;
+};
+
+void PutPositionLast(uint8_t* key, int width, uint32_t position) {
+    uint8_t* p = key + width - 4;
+    p[0] = static_cast<uint8_t>(position >> 24);
+    p[1] = static_cast<uint8_t>(position >> 16);
+    p[2] = static_cast<uint8_t>(position >> 8);
+    p[3] = static_cast<uint8_t>(position);
+}
+
+}  // namespace
+
+int IndexedStore::AddKey(int fileNo, std::string_view key, uint32_t position, int splitMode) {
+    Slot* slot = nullptr;
+    if (int error = UseFile(fileNo, kStoreIndex, slot)) return Done(error);
+    if (position == 0) return Done(kStoreZeroKeyRecord);
+    if (slot->readOnly) return Done(kStoreReadOnly);
+    const IndexLayout& layout = slot->layout;
+    uint8_t target[sizeof Found::key];
+    MakeKey(*slot, key, target);
+    if (layout.duplicates) PutPositionLast(target, layout.width, position);
+    if (int error = BeginUpdate(*slot)) return Done(error);
+    if (slot->header.root == 0) return Done(StartTree(*slot, target, position));
+
+    std::vector<PathStep> path;
+    uint32_t leaf = 0;
+    if (int error = Descend(*slot, target, &path, leaf)) return Done(error);
+    int b = 0;
+    if (int error = FetchNode(*slot, leaf, b)) return Done(error);
+    NodeView v(pool_.Bytes(b), layout);
+    const int at = v.LowerBound(target);
+    if (at < v.Count() && v.Compare(v.Key(at), target) == 0) return Done(kStoreKeyExists);
+    if (v.Count() >= v.MaxKeys())
+        return Done(SplitInsert(*slot, path, leaf, at, target, position, splitMode));
+
+    bool raise = false;
+    for (const PathStep& step : path) raise = raise || step.raise;
+    if (raise) {
+        if (int error = RaiseBounds(*slot, path, target)) return Done(error);
+        if (int error = FetchNode(*slot, leaf, b)) return Done(error);
+    }
+    NodeView leafView(pool_.Bytes(b), layout);
+    leafView.Insert(at, target, position);
+    MarkDirty(b);
+    ++slot->header.activeCount;
+    slot->cursor = Cursor{leaf, at, true};
+    return Done(kStoreOk);
+}
+
+// The first key of an empty index: a root leaf.
+int IndexedStore::StartTree(Slot& slot, const uint8_t* target, uint32_t position) {
+    uint32_t node = 0;
+    if (int error = Extend(slot, static_cast<uint32_t>(slot.layout.nodeSize), node)) return error;
+    std::vector<uint8_t> image(pool_.BytesEach(), 0);
+    NodeView v(image.data(), slot.layout);
+    v.Format(true);
+    v.Insert(0, target, position);
+    if (int error = InstallNode(slot, node, image.data())) return error;
+    slot.header.root = node;
+    ++slot.header.activeCount;
+    slot.cursor = Cursor{node, 0, true};
+    return kStoreOk;
+}
+
+// Raises the keys of the entries the path took past every key of their node to the new key.
+int IndexedStore::RaiseBounds(Slot& slot, const std::vector<PathStep>& path,
+                              const uint8_t* target) {
+    for (const PathStep& step : path) {
+        if (!step.raise) continue;
+        int b = 0;
+        if (int error = FetchNode(slot, step.node, b)) return error;
+        NodeView v(pool_.Bytes(b), slot.layout);
+        if (step.slot >= v.Count() || v.Compare(v.Key(step.slot), target) >= 0) continue;
+        v.SetKey(step.slot, target);
+        MarkDirty(b);
+    }
+    return kStoreOk;
+}
+
+int IndexedStore::SplitInsert(Slot& slot, std::vector<PathStep>& path, uint32_t leaf, int at,
+                              const uint8_t* target, uint32_t position, int splitMode) {
+    const IndexLayout& layout = slot.layout;
+    const int depth = static_cast<int>(path.size());
+    // The leaf splits; so does each parent that is full, from the bottom up.
+    int top = depth - 1;
+    int splits = 1;
+    while (top >= 0 && path[static_cast<size_t>(top)].count >= layout.nodeMax) {
+        ++splits;
+        --top;
+    }
+    const bool newRoot = top < 0;
+    if (newRoot && depth + 1 >= kStoreMaxDepth) return kStoreFatalTooDeep;
+
+    // Working copies: the path (root first), the leaf, and the right sibling of every node that
+    // splits. Everything is read before anything changes.
+    const size_t bytes = pool_.BytesEach();
+    std::vector<Work> nodes(static_cast<size_t>(depth) + 1);
+    std::vector<Work> siblings(static_cast<size_t>(splits));
+    auto load = [&](Work& w, uint32_t at) {
+        int b = 0;
+        if (int error = FetchNode(slot, at, b)) return error;
+        w.position = at;
+        w.bytes.assign(pool_.Bytes(b), pool_.Bytes(b) + bytes);
+        return static_cast<int>(kStoreOk);
+    };
+    for (int i = 0; i <= depth; ++i) {
+        const uint32_t at = i < depth ? path[static_cast<size_t>(i)].node : leaf;
+        if (int error = load(nodes[static_cast<size_t>(i)], at)) return error;
+    }
+    // Each parent's entry must lead to the node below it.
+    for (int i = 0; i < depth; ++i) {
+        NodeView parent(nodes[static_cast<size_t>(i)].bytes.data(), layout);
+        const uint32_t child = nodes[static_cast<size_t>(i) + 1].position;
+        int& entry = path[static_cast<size_t>(i)].slot;
+        if (parent.Pointer(entry) == child) continue;
+        entry = -1;
+        for (int k = 0; k < parent.Count() && entry < 0; ++k)
+            if (parent.Pointer(k) == child) entry = k;
+        if (entry < 0) return kStoreFatalBadTree;
+    }
+    for (int s = 0; s < splits; ++s) {
+        Work& node = nodes[static_cast<size_t>(depth - s)];
+        NodeView v(node.bytes.data(), layout);
+        if (v.Right() == node.position) return kStoreFatalBadTree;
+        if (v.Right() != 0) {
+            if (int error = load(siblings[static_cast<size_t>(s)], v.Right())) return error;
+        }
+    }
+    // New nodes from the end of the file; given back if the file cannot grow for all of them.
+    const uint32_t oldLogical = slot.header.logicalEnd, oldPhysical = slot.header.physicalEnd;
+    std::vector<Work> fresh(static_cast<size_t>(splits + (newRoot ? 1 : 0)));
+    for (Work& w : fresh) {
+        if (int error = Extend(slot, static_cast<uint32_t>(layout.nodeSize), w.position)) {
+            slot.header.logicalEnd = oldLogical;
+            slot.header.physicalEnd = oldPhysical;
+            return error;
+        }
+        w.bytes.assign(bytes, 0);
+        w.changed = true;
+    }
+
+    // Raise the bounds the new key passes, put it into the leaf and split upwards.
+    for (int i = 0; i < depth; ++i) {
+        const PathStep& step = path[static_cast<size_t>(i)];
+        NodeView v(nodes[static_cast<size_t>(i)].bytes.data(), layout);
+        if (step.raise && v.Compare(v.Key(step.slot), target) < 0) {
+            v.SetKey(step.slot, target);
+            nodes[static_cast<size_t>(i)].changed = true;
+        }
+    }
+    NodeView(nodes[static_cast<size_t>(depth)].bytes.data(), layout).Insert(at, target, position);
+    Cursor cursor;
+    for (int s = 0; s < splits; ++s) {
+        Work& left = nodes[static_cast<size_t>(depth - s)];
+        Work& right = fresh[static_cast<size_t>(s)];
+        NodeView l(left.bytes.data(), layout);
+        NodeView r(right.bytes.data(), layout);
+        const int n = l.Count();
+        const int keep = SplitPoint(n, l.MaxKeys(), splitMode);
+        r.Format(l.Leaf());
+        std::memcpy(r.Entry(0), l.Entry(keep), static_cast<size_t>((n - keep) * l.EntrySize()));
+        r.SetCount(n - keep);
+        r.SetLeft(left.position);
+        r.SetRight(l.Right());
+        if (l.Right() != 0) {
+            Work& sibling = siblings[static_cast<size_t>(s)];
+            NodeView(sibling.bytes.data(), layout).SetLeft(right.position);
+            sibling.changed = true;
+        }
+        l.SetCount(keep);
+        l.SetRight(right.position);
+        left.changed = true;
+        if (s == 0)
+            cursor = at < keep ? Cursor{left.position, at, true}
+                               : Cursor{right.position, at - keep, true};
+
+        const uint8_t* separator = l.Key(keep - 1);
+        if (depth - s - 1 >= 0) {
+            Work& up = nodes[static_cast<size_t>(depth - s - 1)];
+            NodeView p(up.bytes.data(), layout);
+            const int entry = path[static_cast<size_t>(depth - s - 1)].slot;
+            p.SetPointer(entry, right.position);
+            p.Insert(entry, separator, left.position);
+            up.changed = true;
+        } else {
+            Work& root = fresh.back();
+            NodeView t(root.bytes.data(), layout);
+            t.Format(false);
+            t.Insert(0, separator, left.position);
+            t.Insert(1, r.Key(r.Count() - 1), right.position);
+            slot.header.root = root.position;
+        }
+    }
+
+    for (const std::vector<Work>* group : {&fresh, &nodes, &siblings}) {
+        for (const Work& w : *group) {
+            if (!w.changed) continue;
+            if (int error = InstallNode(slot, w.position, w.bytes.data())) {
+                if (!slot.damage) slot.damage = error;
+                return error;
+            }
+        }
+    }
+    ++slot.header.activeCount;
+    slot.cursor = cursor;
+    return kStoreOk;
+}
+
+int IndexedStore::DeleteKey(int fileNo, std::string_view key, uint32_t position) {
+    Slot* slot = nullptr;
+    if (int error = UseFile(fileNo, kStoreIndex, slot)) return Done(error);
+    if (slot->readOnly) return Done(kStoreReadOnly);
+    const IndexLayout& layout = slot->layout;
+    uint8_t target[sizeof Found::key];
+    MakeKey(*slot, key, target);
+    if (layout.duplicates) PutPositionLast(target, layout.width, position);
+    Found found;
+    if (int error = Search(*slot, target, found)) return Done(error);
+    if (!found.found || CompareStoreKeys(found.key, target, layout.width, layout.keyType) != 0) {
+        if (!layout.duplicates) return Done(kStoreKeyNotFound);
+        // The key may be there under another record position.
+        const int compared = layout.width - 4;
+        std::memset(target + compared, 0, 4);
+        if (int error = Search(*slot, target, found)) return Done(error);
+        const bool other =
+            found.found && CompareStoreKeys(found.key, target, compared, layout.keyType) == 0;
+        return Done(other ? kStoreKeyOtherRecord : kStoreKeyNotFound);
+    }
+    if (found.pointer != position) return Done(kStoreKeyOtherRecord);
+    if (int error = BeginUpdate(*slot)) return Done(error);
+    int b = 0;
+    if (int error = FetchNode(*slot, found.node, b)) return Done(error);
+    NodeView v(pool_.Bytes(b), layout);
+    if (found.slot >= v.Count()) return Done(kStoreFatalBadTree);
+    v.Remove(found.slot);
+    MarkDirty(b);
+    if (slot->header.activeCount > 0) --slot->header.activeCount;
+    slot->cursor = Cursor{found.node, found.slot, false};
+    return Done(kStoreOk);
+}
+
+}  // namespace vk

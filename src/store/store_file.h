@@ -1,0 +1,51 @@
+#pragma once
+// The store reaches its files only through this small interface, so that tests can keep files
+// in memory and make any open, seek, read or write fail. RealStoreFiles() is the one over the
+// operating system's files; MemoryStoreFiles keeps them in memory.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace vk {
+
+// One open file, positioned by Seek; Read and Write move the position on.
+class StoreFile {
+public:
+    virtual ~StoreFile() = default;
+    [[nodiscard]] virtual bool Seek(uint64_t offset) = 0;
+    // The number of bytes transferred; fewer than asked is a failure (or, reading, the end).
+    [[nodiscard]] virtual size_t Read(void* buffer, size_t size) = 0;
+    [[nodiscard]] virtual size_t Write(const void* buffer, size_t size) = 0;
+    // Hands buffered data to the system so the file's new size is on disk.
+    [[nodiscard]] virtual bool Flush() = 0;
+    // False when the file could not be closed cleanly; the file is closed either way.
+    [[nodiscard]] virtual bool Close() = 0;
+};
+
+class StoreFileSystem {
+public:
+    virtual ~StoreFileSystem() = default;
+    // Opens an existing file for reading and writing; nullptr when it cannot be opened.
+    [[nodiscard]] virtual std::unique_ptr<StoreFile> OpenForUpdate(const std::string& name) = 0;
+    // Creates a new empty file for reading and writing; nullptr when it exists already or
+    // cannot be created.
+    [[nodiscard]] virtual std::unique_ptr<StoreFile> Create(const std::string& name) = 0;
+};
+
+// The operating system's files. It holds no state; every store may share it.
+[[nodiscard]] StoreFileSystem& RealStoreFiles();
+
+// Files kept in memory under their names, for tests and fuzzing.
+class MemoryStoreFiles : public StoreFileSystem {
+public:
+    std::unique_ptr<StoreFile> OpenForUpdate(const std::string& name) override;
+    std::unique_ptr<StoreFile> Create(const std::string& name) override;
+
+    // The files' contents; a test may read, change or add them directly.
+    std::map<std::string, std::string> files;
+};
+
+}  // namespace vk

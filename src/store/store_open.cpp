@@ -1,0 +1,201 @@
+// Creating and opening data and index files, and the checks of a header read from a file.
+
+#include <vector>
+
+#include "store/store_slot.h"
+
+namespace vk {
+namespace {
+
+// File names longer than this are refused.
+constexpr size_t kMaxFileName = 143;
+// The part of the file that every open reads and writes back unchanged.
+constexpr size_t kTouchSize = 64;
+
+// Writes a new file's header area (zeros) and then its header.
+bool WriteNewFile(StoreFile& file, const StoreHeader& header, uint32_t headerArea) {
+    std::vector<uint8_t> area(headerArea, 0);
+    header.EncodeTo(area.data());
+    if (!file.Seek(0) || file.Write(area.data(), area.size()) != area.size()) return false;
+    return file.Flush();
+}
+
+}  // namespace
+
+int IndexedStore::CreateDataFile(int fileNo, const std::string& name, int recordLength,
+                                 int extensionSize, int mode) {
+    if (int error = FreeSlotFor(fileNo)) return Done(error);
+    if (mode & kStoreModeVariable) return Done(kStoreVariableLength);
+    if (recordLength < 5 || recordLength > 0xFFFF) return Done(kStoreRecordTooShort);
+    if (extensionSize < 0 || extensionSize > 0xFFFF) return Done(kStoreBadParameters);
+    if (name.size() > kMaxFileName) return Done(kStoreCreateDataFailed);
+    if (auto existing = files_.OpenForUpdate(name)) {
+        (void)existing->Close();
+        return Done(kStoreDataExists);
+    }
+    if (!(mode & kStoreModePermanent)) MakeRoomForStream(nullptr);
+    auto file = files_.Create(name);
+    if (!file) return Done(kStoreCreateDataFailed);
+
+    StoreHeader h;
+    h.recordLength = static_cast<uint16_t>(recordLength);
+    h.extensionSize = static_cast<uint16_t>(extensionSize);
+    h.mode = static_cast<uint16_t>(mode & ~(kStoreModeShared | kStoreModeReadOnly));
+    h.fileType = kStoreFixedData;
+    h.duplicates = 1;
+    const uint32_t area = DataHeaderArea(recordLength);
+    h.logicalEnd = h.physicalEnd = area - 1;
+    if (!WriteNewFile(*file, h, area)) {
+        (void)file->Close();
+        return Done(kStoreWriteFailed);
+    }
+    Slot& slot = *slots_[static_cast<size_t>(fileNo)];
+    slot.state = 'y';
+    slot.name = name;
+    slot.file = std::move(file);
+    slot.header = h;
+    slot.headerArea = area;
+    slot.permanent = (mode & kStoreModePermanent) != 0;
+    slot.readOnly = (mode & kStoreModeReadOnly) != 0;
+    slot.lastUse = ++useClock_;
+    if (!slot.permanent) ++openStreams_;
+    return Done(kStoreOk);
+}
+
+int IndexedStore::CreateIndexFile(int fileNo, const std::string& name, int keyLength, int keyType,
+                                  int duplicates, int members, int extensionSize, int mode) {
+    // Member indexes share the file's header area; this store keeps one index per file.
+    if (members < 0 || members > kStoreMaxMembers) return Done(kStoreBadMemberCount);
+    if (int error = FreeSlotFor(fileNo)) return Done(error);
+    if (members != 0) return Done(kStoreBadMemberCount);
+    const IndexLayout layout = MakeIndexLayout(nodeSize_, keyLength, keyType, duplicates != 0);
+    if (layout.nodeMax < kStoreMinKeysPerNode) return Done(kStoreNodeTooSmall);
+    if (keyLength > kStoreMaxKeyLength || keyLength < 1) return Done(kStoreKeyLength);
+    // Only the two plain key types have a node format here; the compressed ones are refused too.
+    if (keyType != 0 && keyType != 1) return Done(kStoreKeyTypeUnsupported);
+    // In an index with duplicates the key's last four bytes hold the record position.
+    if (duplicates != 0 && keyLength < 4) return Done(kStoreKeyLength);
+    if (extensionSize < 0 || extensionSize > 0xFFFF) return Done(kStoreBadParameters);
+    if (name.size() > kMaxFileName) return Done(kStoreCreateIndexFailed);
+    if (auto existing = files_.OpenForUpdate(name)) {
+        (void)existing->Close();
+        return Done(kStoreIndexExists);
+    }
+    if (!(mode & kStoreModePermanent)) MakeRoomForStream(nullptr);
+    auto file = files_.Create(name);
+    if (!file) return Done(kStoreCreateIndexFailed);
+
+    StoreHeader h;
+    h.nodeSize = static_cast<uint16_t>(nodeSize_);
+    h.extensionSize = static_cast<uint16_t>(extensionSize);
+    h.mode = static_cast<uint16_t>(mode & ~(kStoreModeShared | kStoreModeReadOnly));
+    h.fileType = kStoreIndex;
+    h.keyType = static_cast<uint8_t>(keyType);
+    h.duplicates = duplicates != 0 ? 1 : 0;
+    const uint32_t area = IndexHeaderArea(nodeSize_, members);
+    h.logicalEnd = h.physicalEnd = area - 1;
+    h.lastSlotOffset = static_cast<uint16_t>(layout.lastSlotOffset);
+    h.keyAreaSize = static_cast<uint16_t>(layout.keyArea);
+    h.leafMaxKeys = static_cast<uint16_t>(layout.leafMax);
+    h.nodeMaxKeys = static_cast<uint16_t>(layout.nodeMax);
+    h.keyLength = static_cast<uint16_t>(keyLength);
+    if (!WriteNewFile(*file, h, area)) {
+        (void)file->Close();
+        return Done(kStoreWriteFailed);
+    }
+    Slot& slot = *slots_[static_cast<size_t>(fileNo)];
+    slot.state = 'y';
+    slot.name = name;
+    slot.file = std::move(file);
+    slot.header = h;
+    slot.layout = layout;
+    slot.headerArea = area;
+    slot.permanent = (mode & kStoreModePermanent) != 0;
+    slot.readOnly = (mode & kStoreModeReadOnly) != 0;
+    slot.lastUse = ++useClock_;
+    if (!slot.permanent) ++openStreams_;
+    return Done(kStoreOk);
+}
+
+int IndexedStore::OpenFile(int fileNo, const std::string& name, int mode) {
+    if (int error = FreeSlotFor(fileNo)) return Done(error);
+    if ((mode & kStoreModeReadOnly) && (mode & kStoreModeShared)) mode &= ~kStoreModeShared;
+    if (name.size() > kMaxFileName) return Done(kStoreOpenFailed);
+    if (!(mode & kStoreModePermanent)) MakeRoomForStream(nullptr);
+    Slot& slot = *slots_[static_cast<size_t>(fileNo)];
+    slot.file = files_.OpenForUpdate(name);
+    if (!slot.file) return Done(kStoreOpenFailed);
+    slot.name = name;
+    slot.state = 'y';
+    slot.permanent = (mode & kStoreModePermanent) != 0;
+    slot.readOnly = (mode & kStoreModeReadOnly) != 0;
+    slot.lastUse = ++useClock_;
+    if (!slot.permanent) ++openStreams_;
+
+    // The first bytes go back unchanged: a file that cannot be written fails here, not later.
+    uint8_t bytes[kTouchSize];
+    int error = slot.file->Seek(0) ? kStoreOk : kStoreSeekFailed;
+    size_t got = 0;
+    if (error == kStoreOk) got = slot.file->Read(bytes, sizeof bytes);
+    if (error == kStoreOk && got > 0) error = WriteAt(slot, 0, bytes, got);
+    if (error == kStoreOk) error = got >= kStoreHeaderSize ? kStoreOk : kStoreReadFailed;
+    if (error == kStoreOk) {
+        slot.header = StoreHeader::DecodeFrom(bytes);
+        error = CheckOpenedHeader(slot);
+    }
+    if (error == kStoreOk && slot.header.mode != mode) {
+        slot.header.mode = static_cast<uint16_t>(mode);
+        if (!slot.readOnly) {
+            slot.header.EncodeTo(bytes);
+            error = WriteAt(slot, 0, bytes, kStoreHeaderSize);
+        }
+    }
+    if (error) {
+        (void)slot.file->Close();
+        slot.file.reset();
+        if (!slot.permanent) --openStreams_;
+        slot = Slot{};
+        slot.number = fileNo;
+    }
+    return Done(error);
+}
+
+// The checks of a header just read: first the suite's own, in its order, then that the fields
+// the store relies on belong together, so that no later operation goes outside the file.
+int IndexedStore::CheckOpenedHeader(Slot& slot) const {
+    const StoreHeader& h = slot.header;
+    if (h.fileType > kStoreVariableData) return kStoreUnknownFileType;
+    if (h.nodeSize > nodeSize_) return kStoreNodeTooLarge;
+    if (h.version != kStoreVersion) return kStoreBadVersion;
+    if (h.keyLength > kStoreMaxKeyLength) return kStoreKeyLength;
+    if (h.updateFlag == kStoreCompactedFlag) return kStoreCompacted;
+    if (h.updateFlag != 0) return kStoreNotClosedProperly;
+    if (h.fileType == kStoreVariableData) return kStoreVariableLength;
+    if (h.keyType == 2 || h.keyType == 3) return kStoreKeyTypeUnsupported;
+
+    const uint64_t logical = uint64_t{h.logicalEnd} + 1;
+    if (h.fileType == kStoreFixedData) {
+        if (h.recordLength < 5) return kStoreRecordTooShort;
+        slot.headerArea = DataHeaderArea(h.recordLength);
+        if (logical < slot.headerArea || (logical - slot.headerArea) % h.recordLength != 0 ||
+            h.physicalEnd < h.logicalEnd)
+            return kStoreFatalBadHeader;
+        if (h.deletedTop != 0 && CheckRecordPosition(slot, h.deletedTop) != kStoreOk)
+            return kStoreFatalBadHeader;
+        return kStoreOk;
+    }
+    if (h.keyType != 0 && h.keyType != 1) return kStoreKeyTypeUnsupported;
+    if (h.keyLength < 1 || (h.duplicates != 0 && h.keyLength < 4)) return kStoreKeyLength;
+    slot.layout = MakeIndexLayout(h.nodeSize, h.keyLength, h.keyType, h.duplicates != 0);
+    if (slot.layout.nodeMax < kStoreMinKeysPerNode || slot.layout.leafMax < kStoreMinKeysPerNode)
+        return kStoreNodeTooSmall;
+    slot.headerArea = IndexHeaderArea(h.nodeSize, 0);
+    if (logical < slot.headerArea || logical % h.nodeSize != 0 || h.physicalEnd < h.logicalEnd)
+        return kStoreFatalBadHeader;
+    if (h.root != 0 && (h.root < slot.headerArea || h.root % h.nodeSize != 0 ||
+                        h.root + uint64_t{h.nodeSize} > logical))
+        return kStoreFatalBadHeader;
+    return kStoreOk;
+}
+
+}  // namespace vk
