@@ -200,6 +200,11 @@ public:
     void RedrawAll();
 
 protected:
+    // While held, moving the current cell scrolls nothing: an edit ended by Enter or by a click
+    // leaves the cells where they are on the screen. Returns the previous state.
+    bool HoldScroll(bool hold) { return std::exchange(holdScroll_, hold); }
+    [[nodiscard]] bool IsScrollHeld() const { return holdScroll_; }
+
     // Structure hooks for grids that keep something per row or column. Called after the
     // sizes changed and before the grid is laid out again.
     virtual void OnRowsInserted(int /*at*/, int /*count*/) {}
@@ -313,6 +318,9 @@ private:
     CellPos pressedCell_;   // the cell under the press (sizing presses included)
     CellPos dragCell_;      // the cell a selecting drag last reached
     CellPos currentBeforePress_;
+    // Set while a press ends an open edit: the press is aimed at the cells on the screen, so
+    // nothing may scroll them away before it is placed.
+    bool holdScroll_ = false;
     int sizingIndex_ = -1;
     int sizingEdge_ = 0;  // client coordinate of the sized column's left (row's top) edge
     SizingLine sizingLine_;

@@ -233,6 +233,9 @@ void COXBaseGrid::DragTo(CellPos cell) {
 
 void COXBaseGrid::OnLButtonDown(int x, int y, KeyMods mods) {
     currentBeforePress_ = current_;
+    // Taking the focus from an open editor ends the edit as Enter does; neither that nor the
+    // commit may scroll before the pointer is placed on a cell.
+    const bool held = HoldScroll(true);
     if (host_) {
         host_->FocusGrid();
         host_->CaptureMouse();
@@ -240,6 +243,7 @@ void COXBaseGrid::OnLButtonDown(int x, int y, KeyMods mods) {
     pressed_ = true;
     mouseMode_ = MouseMode::Idle;
     EndEdit(true, false);
+    HoldScroll(held);
     pressedCell_ = HitTest(x, y);
     int index = -1;
     const GridCursor sizing = SizingAt(x, y, &index);

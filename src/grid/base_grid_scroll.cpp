@@ -176,6 +176,7 @@ int COXBaseGrid::ShowTarget(bool vertical, int index) const {
 }
 
 void COXBaseGrid::ScrollToShow(int row, int col) {
+    if (holdScroll_) return;
     const int vTarget = ShowTarget(true, row);
     if (vTarget == vPos_ + 1)
         OnVScroll(ScrollCommand::LineDown);

@@ -66,7 +66,7 @@ void COXCellEdit::EndWithKey(GridKey key, KeyMods mods) {
     shift_ = mods.shift;
     ctrl_ = mods.ctrl;
     ended_ = true;
-    grid_.OnEndEditKey();
+    grid_.EndEditKeyMessage();
 }
 
 }  // namespace vk

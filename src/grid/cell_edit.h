@@ -4,8 +4,8 @@
 // OnChar, Up and Down through OnKeyDown, focus loss through OnKillFocus. Esc, Enter and Tab
 // (as characters) and Up and Down (as key presses) end the edit: the editor records the key
 // and the Shift and Ctrl states, marks itself ended and sends kMsgEditEndKey to its grid
-// (COXCellGrid::OnEndEditKey), which asks it which key it was. Losing the focus without such a
-// key counts as Enter.
+// (COXCellGrid::EndEditKeyMessage, then OnEndEditKey), which asks it which key it was. Losing
+// the focus without such a key counts as Enter.
 //
 // Derived editors filter what may be typed by overriding AcceptChar.
 

@@ -123,6 +123,13 @@ int COXCellGrid::TabTarget(int row, int col, bool back) const {
     return col;
 }
 
+void COXCellGrid::EndEditKeyMessage() {
+    const bool enter = edit_ && edit_->EndKey() == GridKey::Enter;
+    const bool held = HoldScroll(IsScrollHeld() || enter);
+    OnEndEditKey();
+    HoldScroll(held);
+}
+
 void COXCellGrid::OnEndEditKey() {
     if (!edit_ || !IsEditActive()) return;
     const GridKey key = edit_->EndKey();

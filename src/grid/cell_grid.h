@@ -68,6 +68,10 @@ public:
     // up. The new cell becomes current, anchor and selection; unless the key was Enter it is
     // scrolled into view.
     virtual void OnEndEditKey();
+    // How the editor delivers kMsgEditEndKey: OnEndEditKey, with the scroll held for Enter
+    // (also a focus loss), which moves down without scrolling whatever the derived grid's
+    // handling does on the way (a view's commit makes the stored cell current again).
+    void EndEditKeyMessage();
 
     // Starts editing the current cell when editing is enabled, the cell is visible and the
     // grid has a widget. With an edit text (a typed character) that text is offered to the

@@ -184,6 +184,66 @@ TEST_F(MainWindowTest, EditingAcceleratorsDuringAnEditReachTheCommands) {
     EXPECT_EQ(view.GetRawDoc().GetRecord(records - 1)->Str(RawField::Angle), "12.50000");
 }
 
+// An edit in the last row on the screen: Enter stores it and moves down without scrolling,
+// and a click elsewhere during such an edit selects the cell under the pointer.
+TEST_F(MainWindowTest, EnterDoesNotScrollAndAClickDuringAnEditLandsUnderThePointer) {
+    Start({Copy("a.vkr")});
+    window_->resize(760, 330);
+    QTest::qWait(20);
+    GridWidget* grid = ActiveGrid();
+    CRawView& view = *app_.ActiveView();
+    CRawGrid& g = view.Grid();
+    const int last = g.FirstVisibleRow() + g.FullyVisibleRowCount() - 1;
+    ASSERT_LT(last, g.GetRowCount() - 2) << "the window must show only part of the file";
+    auto editableColumn = [&](int row) {
+        for (int col = 1; col <= 10; ++col)
+            if (view.IsCellEditable(row, col) && view.IsCellEditable(2, col)) return col;
+        return 0;
+    };
+    const int col = editableColumn(last);
+    ASSERT_GT(col, 0);
+
+    ASSERT_TRUE(g.SetCurrentCell(last, col));
+    const int top = g.FirstVisibleRow();
+    Keys(grid, QStringLiteral("1"));
+    ASSERT_TRUE(g.IsEditActive());
+    Key(grid->Editor(), Qt::Key_Return);
+    EXPECT_EQ(g.FirstVisibleRow(), top);
+    EXPECT_EQ(g.GetCurrentCell(), (CellPos{last + 1, col}));
+
+    g.OnVScroll(ScrollCommand::Top);
+    ASSERT_TRUE(g.SetCurrentCell(last, col));
+    ASSERT_EQ(g.FirstVisibleRow(), top);
+    Keys(grid, QStringLiteral("2"));
+    ASSERT_TRUE(g.IsEditActive());
+    GridRect target;
+    ASSERT_TRUE(g.GetCellRect(top + 1, col, target));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      QPoint((target.left + target.right) / 2, (target.top + target.bottom) / 2));
+    EXPECT_FALSE(g.IsEditActive());
+    EXPECT_EQ(g.GetCurrentCell(), (CellPos{top + 1, col}));
+    EXPECT_EQ(g.FirstVisibleRow(), top);
+    EXPECT_EQ(view.GetFieldText(last, col).substr(0, 1), "2");
+
+    // The same for the row cut off at the bottom of the window.
+    const int partial = last + 1;
+    const int partialCol = editableColumn(partial);
+    ASSERT_GT(partialCol, 0);
+    for (Qt::Key end : {Qt::Key_Return, Qt::Key_unknown}) {
+        g.OnVScroll(ScrollCommand::Top);
+        ASSERT_TRUE(g.SetCurrentCell(partial, partialCol, false));
+        Keys(grid, QStringLiteral("3"));
+        ASSERT_TRUE(g.IsEditActive());
+        if (end == Qt::Key_Return)
+            Key(grid->Editor(), end);
+        else
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              QPoint((target.left + target.right) / 2, (target.top + target.bottom) / 2));
+        EXPECT_EQ(g.FirstVisibleRow(), top);
+        EXPECT_EQ(g.GetCurrentCell(), (end == Qt::Key_Return ? CellPos{partial + 1, partialCol} : CellPos{top + 1, col}));
+    }
+}
+
 // Every menu state: no document, and a document of each kind this version can create (a kind
 // becomes part of the walk as soon as it is available).
 TEST_F(MainWindowTest, NoKeyIsBoundTwiceInAnyMenuStateAndTheFileKeysWorkWithoutADocument) {
