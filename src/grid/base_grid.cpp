@@ -544,6 +544,9 @@ void COXBaseGrid::EndEdit(bool redraw, bool cancel) {
 void COXBaseGrid::InvalidateCell(int row, int col) {
     if (!host_) return;
     GridRect r = GetCellExtent(row, col);
+    // A left-aligned text runs on over the empty cells to its right, and a text that now
+    // fills this cell stops one from the left: the rest of the row is repainted with it.
+    if (row >= fixedRows_ && col >= fixedCols_ && !r.IsEmpty()) r.right = clientWidth_;
     r.right = std::min(r.right, clientWidth_);
     r.bottom = std::min(r.bottom, clientHeight_);
     if (!r.IsEmpty()) host_->InvalidateRect(r);

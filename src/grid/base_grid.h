@@ -195,6 +195,8 @@ public:
     virtual void EndEdit(bool redraw, bool cancel);
 
     // ---- Redrawing ----------------------------------------------------------------------
+    // A data cell is repainted with the rest of its row to the right, where its text may run
+    // on (or may have run on before).
     void InvalidateCell(int row, int col);
     void InvalidateRange(const CellRange& range);
     void RedrawAll();

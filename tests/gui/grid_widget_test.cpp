@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -490,6 +491,36 @@ TEST_F(GridWidgetTest, ALongTextRunsOnOverEmptyCellsToItsRight) {
     EXPECT_GT(CountPixels(image, OnImage(CellRect(2, 3)), IsDark), 0);
     const QRect beyondOwnText = OnImage(CellRect(3, 2)).adjusted(CellRect(3, 2).width() / 2, 0, 0, 0);
     EXPECT_EQ(CountPixels(image, beyondOwnText, IsDark), 0);
+}
+
+// What is on the screen after the changes, not a fresh rendering: the window's own pixels.
+QImage OnScreen(QWidget* widget) {
+    QApplication::processEvents();
+    return widget->screen()
+        ->grabWindow(widget->window()->winId())
+        .toImage()
+        .copy(QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A changed cell repaints everything its text may run on over: a shorter text leaves no
+// stale letters to its right, and a longer one runs on at once.
+TEST_F(GridWidgetTest, AChangedTextRepaintsTheCellsItRanOnOrRunsOnOver) {
+    Make();
+    const std::string comment = "A comment much longer than its own cell, running on";
+    for (int col = 2; col < 6; ++col) G().SetCellText(2, col, "", true);
+    const QRect runOn = OnImage(CellRect(2, 2)).united(OnImage(CellRect(2, 3)));
+    ASSERT_EQ(CountPixels(OnScreen(widget_), runOn, IsDark), 0);
+
+    G().SetCellText(2, 1, comment, true);
+    EXPECT_GT(CountPixels(OnScreen(widget_), runOn, IsDark), 0) << "a new long text runs on";
+    G().SetCellText(2, 1, "short", true);
+    EXPECT_EQ(CountPixels(OnScreen(widget_), runOn, IsDark), 0) << "nothing stale is left";
+    G().SetCellText(2, 1, comment, true);
+    G().SetCellText(2, 3, "x", true);  // the run-on now stops before column 3
+    const QRect beyond = OnImage(CellRect(2, 4));
+    EXPECT_EQ(CountPixels(OnScreen(widget_), beyond, IsDark), 0);
+    EXPECT_TRUE(OnScreen(widget_) == Render());
 }
 
 TEST_F(GridWidgetTest, TheSizingLineInvertsWhatItCrosses) {
