@@ -95,7 +95,8 @@ Items RawDataMenu() {
                                   Item("An&gle\tCtrl+G", cmd::kChangeAngle),
                                   Item("&Distance\tCtrl+D", cmd::kChangeDistance), Sep(),
                                   Item("DescLen\tCtrl+J", cmd::kDescLen)})};
-    Items settings = {Item("Validate Rec&ords\tCtrl+Shift+O", cmd::kValidateRawRecords),
+    Items settings = {Item("&Raw Data File\tCtrl+Shift+R", cmd::kFileSettings),
+                      Item("Validate Rec&ords\tCtrl+Shift+O", cmd::kValidateRawRecords),
                       Item("Record Co&lor\tCtrl+Shift+L", cmd::kRecordColor)};
     Items view = {Item("&Toolbar", cmd::kViewToolbar), Item("&Status Bar", cmd::kViewStatusBar), Sep(),
                   Item("A&dd Toolbar\tCtrl+Shift+D", cmd::kAddToolbar),
@@ -142,7 +143,8 @@ const std::vector<Accelerator>& AcceleratorResource(int resourceId) {
         {cmd::kAddComment, "Alt+M"},                  {cmd::kInsertComment, "Ctrl+Alt+M"},
         {cmd::kCoordsFromFile, "Ctrl+Alt+F"},         {cmd::kAddToolbar, "Ctrl+Shift+D"},
         {cmd::kInsertToolbar, "Ctrl+Shift+I"},        {cmd::kValidateRawRecords, "Ctrl+Shift+O"},
-        {cmd::kRecordColor, "Ctrl+Shift+L"},          {cmd::kUndo, "Ctrl+Z"},
+        {cmd::kRecordColor, "Ctrl+Shift+L"},          {cmd::kFileSettings, "Ctrl+Shift+R"},
+        {cmd::kUndo, "Ctrl+Z"},
         {cmd::kUndo, "Alt+Backspace"},                {cmd::kRedo, "Ctrl+B"},
         {cmd::kCut, "Ctrl+X"},                        {cmd::kCut, "Shift+Del"},
         {cmd::kCopy, "Ctrl+C"},                       {cmd::kCopy, "Ctrl+Insert"},

@@ -42,7 +42,6 @@ inline constexpr int kFindNext = 32829;
 inline constexpr int kFindPrev = 32830;
 inline constexpr int kDescLen = 32837;
 inline constexpr int kCoordsFromFile = 32873;
-inline constexpr int kRecordColor = 32796;
 }  // namespace cmd
 
 struct MenuItem {

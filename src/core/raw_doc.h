@@ -78,6 +78,8 @@ public:
     [[nodiscard]] bool HadBadHeader() const { return badHeader_; }
 
     [[nodiscard]] AppState& App() const { return app_; }
+    // The date new headers take.
+    [[nodiscard]] const Clock& GetClock() const { return clock_; }
 
     // Whether the grid lets the user edit the Code, Description and Elevation columns.
     bool editCode, editDesc, editElev;

@@ -44,5 +44,8 @@ inline constexpr int kInsertStandardError = 32872;
 inline constexpr int kAddToolbar = 32818;
 inline constexpr int kInsertToolbar = 32819;
 inline constexpr int kValidateRawRecords = 32851;
+// The file settings dialog of the view's kind, and the record colours (every view).
+inline constexpr int kFileSettings = 32795;
+inline constexpr int kRecordColor = 32796;
 
 }  // namespace vk::cmd

@@ -14,11 +14,13 @@ CRawView::CRawView(CRawDoc& doc, Ui& ui)
     : doc_(doc), ui_(ui), grid_(std::make_unique<CRawGrid>(ui, *this, std::max(doc.RecordCount(), 1))) {
     doc_.AddView(this);
     grid_->SetListener(this);
+    App().openViews.push_back(this);
 }
 
 CRawView::~CRawView() {
     // Steps refer to the view; they go first.
     history_.Clear();
+    std::erase(App().openViews, static_cast<View*>(this));
     if (GetDocument()) doc_.RemoveView(this);
 }
 

@@ -121,6 +121,8 @@ public:
     virtual void OnWholeSet(WholeSetStep& /*step*/) {}
 
     // Columns: show or hide Code and Description, lay out the widths again.
+    // The settings command: the file settings dialog of the view's kind, on its document.
+    virtual void EditFileSettings();
     virtual void ToggleCodeColumn();
     virtual void ToggleDescColumn();
     virtual void RelayColumns();

@@ -7,6 +7,8 @@
 #include "editing/raw_grid.h"
 #include "editing/raw_view.h"
 #include "platform/app_state.h"
+#include "settings/raw_file_settings_dialog.h"
+#include "settings/record_color_dialog.h"
 
 namespace vk {
 
@@ -71,6 +73,8 @@ bool CRawView::OnCommand(int id) {
         case cmd::kAddToolbar: d.tbRawAdd = !d.tbRawAdd; return true;
         case cmd::kInsertToolbar: d.tbRawInsert = !d.tbRawInsert; return true;
         case cmd::kValidateRawRecords: doc_.validateRecords = !doc_.validateRecords; return true;
+        case cmd::kFileSettings: EditFileSettings(); return true;
+        case cmd::kRecordColor: (void)EditRecordColours(*this); return true;
         default: return false;
     }
 }
@@ -90,9 +94,13 @@ bool CRawView::OnUpdateCommand(int id, CommandState& state) {
         case cmd::kAddToolbar: state.checked = App().defaults.tbRawAdd; return true;
         case cmd::kInsertToolbar: state.checked = App().defaults.tbRawInsert; return true;
         case cmd::kValidateRawRecords: state.checked = doc_.validateRecords; return true;
+        case cmd::kFileSettings:
+        case cmd::kRecordColor: return true;
         default: return false;
     }
 }
+
+void CRawView::EditFileSettings() { (void)EditRawFileSettings(*this); }
 
 UndoStep* CRawView::RecordStep(std::unique_ptr<UndoStep> step, bool execute) {
     return history_.RecordStep(std::move(step), execute);

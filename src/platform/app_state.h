@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/file_settings.h"
 #include "platform/user_defaults.h"
 
 namespace vk {
+
+class View;
 
 // Size of the suite's shared settings block and of the program's private copy of it.
 inline constexpr size_t kSuiteBlockSize = 4384;
@@ -35,6 +38,10 @@ struct AppState {
     // Set while every document is closed at exit: a map check document then leaves its file
     // published in the suite block, for the suite.
     bool closingAllAtExit = false;
+
+    // The open views, in the order their documents were opened: each view adds itself when it
+    // is made and takes itself out when it goes. The settings and colour dialogs walk it.
+    std::vector<View*> openViews;
 
     // Starts the current values from the user defaults.
     void TakeCurrentFromDefaults() {
