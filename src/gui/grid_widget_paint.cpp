@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/base_grid.h"
+#include "gui/colour.h"
 #include "gui/grid_widget.h"
 #include "gui/latin1.h"
 
@@ -23,12 +24,6 @@ const QColor kHeaderLight(0xFF, 0xFF, 0xFF);
 const QColor kGreyedText(0x80, 0x80, 0x80);
 const QColor kFocusFrame(0x00, 0x00, 0x00);
 constexpr int kFocusFrameWidth = 2;
-
-// Colour references are 0x00BBGGRR.
-QColor ToQColor(GridColour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 Qt::Alignment AlignmentOf(DisplayStyle style) {
     switch (style) {
@@ -121,7 +116,7 @@ void GridWidget::PaintSpills(QPainter& painter, int row, const std::vector<int>&
         // The cell itself already shows the start of the text; only the run-on part is drawn.
         painter.save();
         painter.setClipRect(QRect(first.right, first.top, right - first.right, first.Height()), Qt::IntersectClip);
-        painter.setPen(info.greyed ? kGreyedText : ToQColor(info.textColour));
+        painter.setPen(info.greyed ? kGreyedText : ToQColour(info.textColour));
         painter.drawText(span, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         painter.restore();
         i = j - 1;
@@ -136,7 +131,7 @@ void GridWidget::PaintCell(QPainter& painter, int row, int col) const {
     if (extent.IsEmpty()) return;
     const QRect rect(extent.left, extent.top, extent.Width(), extent.Height());
     const CellDrawInfo info = g.DrawCell(row, col);
-    painter.fillRect(rect, ToQColor(info.background));
+    painter.fillRect(rect, ToQColour(info.background));
 
     const int right = rect.left() + rect.width() - 1;
     const int bottom = rect.top() + rect.height() - 1;
@@ -154,7 +149,7 @@ void GridWidget::PaintCell(QPainter& painter, int row, int col) const {
     if (!info.text.empty()) {
         const int margin = g.GetCellMargin();
         const QRect textRect = rect.adjusted(margin, margin, -margin, -margin);
-        painter.setPen(info.greyed ? kGreyedText : ToQColor(info.textColour));
+        painter.setPen(info.greyed ? kGreyedText : ToQColour(info.textColour));
         // Drawing into a rectangle clips the text to it.
         painter.drawText(textRect, AlignmentOf(info.align) | Qt::AlignVCenter | Qt::TextSingleLine,
                          ToQt(info.text));

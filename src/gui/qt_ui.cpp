@@ -12,7 +12,16 @@
 #include <utility>
 
 #include "core/invalid_record_dialog.h"
+#include "settings/map_file_settings_dialog.h"
+#include "settings/other_edit_options_dialog.h"
+#include "settings/raw_file_settings_dialog.h"
+#include "settings/record_color_dialog.h"
+#include "gui/color_picker_dialog_widget.h"
 #include "gui/invalid_record_dialog_widget.h"
+#include "gui/map_file_settings_dialog_widget.h"
+#include "gui/other_edit_options_dialog_widget.h"
+#include "gui/raw_file_settings_dialog_widget.h"
+#include "gui/record_color_dialog_widget.h"
 #include "gui/latin1.h"
 
 namespace vk {
@@ -158,6 +167,11 @@ QString FileDialogFilter(const FileDialogOptions& opts) {
 
 QtUi::QtUi() {
     RegisterDialog(InvalidRecordDialog::kName, &InvalidRecordDialogWidget::Make);
+    RegisterDialog(RawFileSettingsDialog::kName, &RawFileSettingsDialogWidget::Make);
+    RegisterDialog(MapFileSettingsDialog::kName, &MapFileSettingsDialogWidget::Make);
+    RegisterDialog(OtherEditOptionsDialog::kName, &OtherEditOptionsDialogWidget::Make);
+    RegisterDialog(RecordColorDialog::kName, &RecordColorDialogWidget::Make);
+    RegisterDialog(ColorPickerDialog::kName, &ColorPickerDialogWidget::Make);
 }
 
 void QtUi::RegisterDialog(std::string name, DialogFactory factory) {
