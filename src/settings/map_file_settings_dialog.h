@@ -12,6 +12,7 @@
 
 namespace vk {
 
+class CRawView;
 class Clock;
 struct AppState;
 struct UserDefaults;
@@ -82,5 +83,9 @@ private:
     std::vector<MapSettingsDocument*> documents_;
     std::vector<int> minDescLength_;
 };
+
+// The map check view's settings command (its EditFileSettings): runs the dialog on every open
+// map check file, starting on the view's own. True when OK applied it.
+bool EditMapFileSettings(CRawView& view);
 
 }  // namespace vk

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/command_ids.h"
+#include "editing/raw_grid.h"
+#include "editing/raw_view.h"
+#include "grid/grid_fixture.h"
+#include "mapcheck/map_doc.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
@@ -125,6 +130,59 @@ TEST_F(MapSettings, OkStoresEntryZeroInTheMapDefaults) {
     EXPECT_TRUE(app_.defaults.mapDescFilter);
     EXPECT_EQ(app_.defaults.mapOptions, 63 & ~8);
     EXPECT_EQ(a_.applied + b_.applied, 0);
+}
+
+// A view of a map check document as far as the settings command needs it: the map check
+// view keeps the description length in the map header.
+class MapViewStandIn : public CRawView {
+public:
+    MapViewStandIn(CMapDoc& doc, Ui& ui) : CRawView(doc, ui), map_(doc) {}
+    int GetFileKind() const override { return 1; }
+    int GetDescLength() const override { return map_.MapHeader()->descLength; }
+    void SetDescLength(int length) override {
+        map_.MapHeader()->descLength = length;
+        map_.SetModifiedFlag();
+        RelayColumns();
+    }
+    void EditFileSettings() override { (void)EditMapFileSettings(*this); }
+
+private:
+    CMapDoc& map_;
+};
+
+TEST_F(MapSettings, TheMapViewsSettingsCommandEditsItsMapCheckDocument) {
+    CMapDoc doc(ui_, app_, clock_);
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetTitle("LOT7.vkm");
+    doc.AppendNewRecord(MapType::kLine);
+    doc.MapRecord(1)->description = std::string(30, 'd');
+    doc.SetModifiedFlag(false);
+    test::FakeGridHost host;
+    MapViewStandIn view(doc, ui_);
+    view.Grid().Create(host, &view, 1);
+
+    ui_.dialogScripts.push_back([](DialogModel& m) {
+        auto& d = dynamic_cast<MapFileSettingsDialog&>(m);
+        EXPECT_EQ(d.EntryCount(), 2);
+        EXPECT_EQ(d.EntryTitle(d.Selected()), "LOT7.vkm");
+        EXPECT_EQ(d.MinDescLength(), 30);
+        EXPECT_FALSE(d.SetDescLengthText("29"));
+        EXPECT_TRUE(d.SetDescLengthText("40"));
+        d.ToggleOption(MapOption::DistUnit);
+        d.SetText(MapText::Job, "LOT 7");
+        d.SetSwitch(MapSwitch::DescriptionOff, true);
+        return d.Apply() ? DialogResult::Ok : DialogResult::Cancel;
+    });
+    ASSERT_TRUE(view.OnCommand(cmd::kFileSettings));
+    const MapCheckRecord& h = *doc.MapHeader();
+    EXPECT_EQ(h.job, "LOT 7");
+    EXPECT_EQ(h.descLength, 40);
+    EXPECT_EQ(h.options.Mask(), 63 & ~8);
+    EXPECT_FALSE(doc.editDesc);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(view.Grid().GetColumnWidth(10), 0);
+    view.UndoCommand();
+    EXPECT_EQ(h.descLength, 20);
 }
 
 }  // namespace
