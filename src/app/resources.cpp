@@ -165,21 +165,32 @@ const std::vector<Accelerator>& AcceleratorResource(int resourceId) {
 
 const std::vector<ToolbarResource>& Toolbars() {
     static const std::vector<ToolbarResource> bars = {
-        {128, "Standard Toolbar",
+        {128,
+         "Standard Toolbar",
          {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kCut, cmd::kCopy, cmd::kPaste, 0, cmd::kUndo,
-          cmd::kRedo, 0, cmd::kFilePrint, cmd::kAbout, cmd::kContextHelp}},
-        {130, "Add Toolbar",
+          cmd::kRedo, 0, cmd::kFilePrint, cmd::kAbout, cmd::kContextHelp},
+         0,
+         cmd::kViewToolbar},
+        {130,
+         "Add Toolbar",
          {cmd::kAddInstrumentPoint, cmd::kAddForesight, cmd::kAddForesightTie, cmd::kAddReferenceBearing,
           cmd::kAddScale, cmd::kAddCoordinateValue, cmd::kAddElevation, cmd::kAddLoopTraverse, cmd::kAddOpenTraverse,
-          cmd::kAddClosedTraverse, cmd::kAddEndOfTraverse, cmd::kAddStandardError, cmd::kAddComment}},
-        {131, "Insert Toolbar",
+          cmd::kAddClosedTraverse, cmd::kAddEndOfTraverse, cmd::kAddStandardError, cmd::kAddComment},
+         129,
+         cmd::kAddToolbar},
+        {131,
+         "Insert Toolbar",
          {cmd::kInsertInstrumentPoint, cmd::kInsertForesight, cmd::kInsertForesightTie, cmd::kInsertReferenceBearing,
           cmd::kInsertScale, cmd::kInsertCoordinateValue, cmd::kInsertElevation, cmd::kInsertLoopTraverse,
           cmd::kInsertOpenTraverse, cmd::kInsertClosedTraverse, cmd::kInsertEndOfTraverse, cmd::kInsertStandardError,
-          cmd::kInsertComment}},
-        {132, "Add/Insert", {32841, 32842}},
-        {134, "Add/Insert", {32843, 32844, 32845, 32846}},
-        {135, "Add/Insert", {32861, 32844, 32860, 32846}},
+          cmd::kInsertComment},
+         129,
+         cmd::kInsertToolbar},
+        // The map check, cross-section and template bars are shown and hidden by their views'
+        // "Add / Ins Toolbar" (32847).
+        {132, "Add/Insert", {32841, 32842}, 131, 32847},
+        {134, "Add/Insert", {32843, 32844, 32845, 32846}, 132, 32847},
+        {135, "Add/Insert", {32861, 32844, 32860, 32846}, 133, 32847},
     };
     return bars;
 }

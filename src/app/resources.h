@@ -69,6 +69,8 @@ struct ToolbarResource {
     int resourceId;
     const char* caption;
     std::vector<int> buttons;  // 0 is a separator
+    int docResource = 0;       // the document type it belongs to; 0: every menu state
+    int toggleId = 0;          // the command that shows or hides it
 };
 
 // The six toolbars of the main frame, in order: standard, raw data add, raw data insert, map

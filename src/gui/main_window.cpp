@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 #include <set>
 
 #include "app/editor_app.h"
+#include "app/menu_titles.h"
 #include "app/resources.h"
 #include "core/raw_doc.h"
 #include "editing/command_ids.h"
@@ -157,19 +159,25 @@ void MainWindow::BuildMenus(int resourceId) {
     if (menuResource_ == resourceId) return;
     menuResource_ = resourceId;
     menuBar()->clear();
-    // An accelerator wins over a menu title's mnemonic, as in the suite's programs: a title
-    // whose letter an Alt accelerator uses loses its mnemonic.
-    std::set<QChar> altKeys;
-    for (const Accelerator& a : AcceleratorResource(resourceId)) {
-        const QString keys = QString::fromLatin1(a.keys);
-        if (keys.startsWith(QStringLiteral("Alt+")) && keys.size() == 5) altKeys.insert(keys.back().toUpper());
+    const std::vector<MenuItem>& menus = MenuResource(resourceId);
+    const std::vector<std::string> titles = MenuBarTitles(resourceId);
+    for (size_t i = 0; i < menus.size() && i < titles.size(); ++i)
+        AddMenuItems(menuBar()->addMenu(ToQt(titles[i])), menus[i].children);
+}
+
+// The toolbars of the menu state, each checked while it is shown; a check runs the command
+// that shows or hides the bar, which also keeps it in the user defaults.
+QMenu* MainWindow::createPopupMenu() {
+    auto* menu = new QMenu(this);
+    for (const ToolbarResource& resource : Toolbars()) {
+        if (resource.docResource != 0 && resource.docResource != menuResource_) continue;
+        QAction* item = menu->addAction(QString::fromLatin1(resource.caption));
+        item->setCheckable(true);
+        item->setChecked(Toolbar(resource.resourceId)->isVisibleTo(this));
+        const int id = resource.toggleId;
+        connect(item, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }
-    for (const MenuItem& top : MenuResource(resourceId)) {
-        QString title = ToQt(top.text);
-        const int amp = title.indexOf(QLatin1Char('&'));
-        if (amp >= 0 && amp + 1 < title.size() && altKeys.count(title[amp + 1].toUpper())) title.remove(amp, 1);
-        AddMenuItems(menuBar()->addMenu(title), top.children);
-    }
+    return menu;
 }
 
 void MainWindow::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {

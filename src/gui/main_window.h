@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 
 namespace vk {
@@ -41,6 +42,9 @@ public:
     // The grid widget of a view's window; null when the view has none.
     [[nodiscard]] GridWidget* GridOf(const CRawView& view) const;
     [[nodiscard]] QToolBar* Toolbar(int resourceId) const;
+
+    // The toolbar context menu: the standard toolbar and those of the current document kind.
+    QMenu* createPopupMenu() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

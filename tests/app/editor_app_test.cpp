@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
+#include "app/menu_titles.h"
 #include "app/resources.h"
 #include "platform/suite_block.h"
 #include "core/raw_doc.h"
@@ -225,6 +227,37 @@ TEST(Resources, NoMenuStateBindsAKeyTwice) {
             for (const Accelerator& a : AcceleratorResource(resource))
                 EXPECT_TRUE(bound.emplace(KeyName(a.keys), a.id).second) << a.keys << " in menu state " << state;
     }
+}
+
+// In every menu state each menu title has a letter of its own that no Alt accelerator uses;
+// titles keep the letter they were given where it is free.
+TEST(Resources, EveryMenuTitleHasAFreeMnemonic) {
+    std::vector<int> states = {128};
+    for (const DocType& type : DocTypes()) states.push_back(type.resourceId);
+    for (int state : states) {
+        std::set<char> letters;
+        for (int resource : {128, state}) {
+            for (const Accelerator& a : AcceleratorResource(resource)) {
+                const std::string keys = a.keys;
+                if (keys.size() == 5 && keys.rfind("Alt+", 0) == 0) letters.insert(keys[4]);
+            }
+        }
+        const std::vector<std::string> titles = MenuBarTitles(state);
+        ASSERT_EQ(titles.size(), MenuResource(state).size());
+        for (size_t i = 0; i < titles.size(); ++i) {
+            const char letter = MnemonicOf(titles[i]);
+            EXPECT_NE(letter, 0) << titles[i];
+            EXPECT_TRUE(letters.insert(letter).second) << titles[i] << " in menu state " << state;
+            if (MnemonicOf(MenuResource(state)[i].text) == letter) {
+                EXPECT_EQ(titles[i], MenuResource(state)[i].text);
+            }
+        }
+    }
+    // The raw data menus: Alt+I and Alt+V add Elevations, so Insert and View choose again.
+    const std::vector<std::string> raw = MenuBarTitles(129);
+    EXPECT_EQ(raw[0], "&File");
+    EXPECT_NE(MnemonicOf(raw[3]), 'I');
+    EXPECT_NE(MnemonicOf(raw[6]), 'V');
 }
 
 TEST(Resources, EveryRawCommandHasAMenuItemAndTheToolbarsHoldTheirButtons) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 
 #include "app/editor_app.h"
 #include "core/raw_doc.h"
+#include "editing/command_ids.h"
 #include "editing/raw_grid.h"
 #include "editing/raw_view.h"
 #include "gui/grid_widget.h"
@@ -242,6 +244,52 @@ TEST_F(MainWindowTest, EnterDoesNotScrollAndAClickDuringAnEditLandsUnderThePoint
         EXPECT_EQ(g.FirstVisibleRow(), top);
         EXPECT_EQ(g.GetCurrentCell(), (end == Qt::Key_Return ? CellPos{partial + 1, partialCol} : CellPos{top + 1, col}));
     }
+}
+
+// The toolbar context menu: the standard toolbar and the current kind's bars, checked while
+// shown; unchecking one hides it and keeps that in the user defaults and the View menu.
+TEST_F(MainWindowTest, TheToolbarMenuListsTheKindsBarsAndFollowsTheirDefaults) {
+    Start({});
+    auto items = [&] {
+        std::unique_ptr<QMenu> menu(window_->createPopupMenu());
+        std::vector<std::pair<std::string, bool>> shown;
+        for (QAction* item : menu->actions()) shown.emplace_back(item->text().toStdString(), item->isChecked());
+        return shown;
+    };
+    using Items = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(items(), (Items{{"Standard Toolbar", true}}));
+
+    ASSERT_NE(app_.OpenDocumentFile(Copy("a.vkr")), nullptr);
+    EXPECT_EQ(items(), (Items{{"Standard Toolbar", true}, {"Add Toolbar", true}, {"Insert Toolbar", true}}));
+    {
+        std::unique_ptr<QMenu> menu(window_->createPopupMenu());
+        menu->actions()[1]->trigger();
+    }
+    EXPECT_FALSE(window_->Toolbar(130)->isVisible());
+    EXPECT_FALSE(app_.State().defaults.tbRawAdd);
+    EXPECT_FALSE(window_->Action(cmd::kAddToolbar)->isChecked());
+    EXPECT_EQ(items(), (Items{{"Standard Toolbar", true}, {"Add Toolbar", false}, {"Insert Toolbar", true}}));
+    Key(ActiveGrid(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);  // Add Toolbar from the View menu
+    EXPECT_TRUE(window_->Toolbar(130)->isVisible());
+    EXPECT_EQ(items()[1], std::make_pair(std::string("Add Toolbar"), true));
+}
+
+// Alt+I and Alt+V add Elevations; the Insert and View menus open with letters of their own.
+TEST_F(MainWindowTest, AltAcceleratorsAddRecordsAndEveryMenuOpensByItsLetter) {
+    Start({Copy("a.vkr")});
+    CRawDoc& doc = app_.ActiveView()->GetRawDoc();
+    const int records = doc.RecordCount();
+    Key(ActiveGrid(), Qt::Key_I, Qt::AltModifier);
+    Key(ActiveGrid(), Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(doc.RecordCount(), records + 2);
+    for (QAction* title : window_->menuBar()->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(title->text());
+        ASSERT_FALSE(key.isEmpty()) << title->text().toStdString();
+        QTest::keySequence(window_.get(), key);
+        EXPECT_EQ(QApplication::activePopupWidget(), title->menu()) << title->text().toStdString();
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+    EXPECT_EQ(doc.RecordCount(), records + 2);
 }
 
 // Every menu state: no document, and a document of each kind this version can create (a kind
