@@ -131,10 +131,13 @@ CRawView* VKEditorApp::OpenDocumentFile(const std::string& named) {
     entry->type = type;
     entry->doc = std::make_unique<CRawDoc>(services_.ui, state_, services_.clock);
     if (!entry->doc->OnOpenDocument(path)) return nullptr;
+    // A file whose header could not be read opens untitled (CRawDoc): it is not that file.
+    const bool untitled = entry->doc->GetPathName().empty();
+    if (untitled) entry->doc->SetTitle(type->GetField(DocType::kDocName) + std::to_string(++untitledCount_));
     entry->view = std::make_unique<CRawView>(*entry->doc, services_.ui);
     CRawView* view = entry->view.get();
     documents_.push_back(std::move(entry));
-    AddRecentFile(path);
+    if (!untitled) AddRecentFile(path);
     if (observer_.opened) observer_.opened(*view);
     view->OnInitialUpdate();
     return view;

@@ -26,6 +26,15 @@ void DropTrailingZeros(CRawRecord& record, RawField field) {
     if (keep != value.size()) record.Set(field, value.substr(0, keep));
 }
 
+// "ERROR: Bad Header Record." and, when the file is known, which file and what became of it.
+std::string BadHeaderMessage(const std::string& path) {
+    std::string text = "ERROR: Bad Header Record.";
+    if (!path.empty())
+        text += "\nThe first line of \"" + FileNameOf(path) +
+                "\" is not a raw data header. The file is left as it is and opens as a new untitled document.";
+    return text;
+}
+
 }  // namespace
 
 CRawDoc::CRawDoc(Ui& ui, AppState& app, const Clock& clock)
@@ -258,6 +267,12 @@ bool CRawDoc::OnOpenDocument(const std::string& path) {
     const bool opened = Guarded(Access::Open, path, [&] {
         if (!Document::OnOpenDocument(path)) return false;
         if (records_.empty()) CreateDefaultHeader();
+        // Without its header the file was not read: the document is a new, untitled one, so
+        // that Save asks for a name instead of replacing the file with what is typed now.
+        if (badHeader_) {
+            SetPathName(std::string());
+            return true;
+        }
         RecordLocation(path);
         return true;
     });
@@ -337,7 +352,7 @@ void CRawDoc::Load(TextArchive& archive) {
     auto header = std::make_unique<CRawRecord>(line, -1);
     if (header->type != RawType::kHeader) {
         badHeader_ = true;
-        GetUi().Tell("ERROR: Bad Header Record.", MsgIcon::Exclamation);
+        GetUi().Tell(BadHeaderMessage(GetPathName()), MsgIcon::Exclamation);
         CreateDefaultHeader();
         return;
     }

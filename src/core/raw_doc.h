@@ -74,7 +74,8 @@ public:
     // file's coordinate order.
     [[nodiscard]] virtual int CheckRecord(int index);
 
-    // True when the last load found no header line and started a default one instead.
+    // True when the last load found no header line and started a default one instead. Such a
+    // document keeps no path: it is untitled until saved under a name.
     [[nodiscard]] bool HadBadHeader() const { return badHeader_; }
 
     [[nodiscard]] AppState& App() const { return app_; }

@@ -279,5 +279,28 @@ TEST(Resources, EveryRawCommandHasAMenuItemAndTheToolbarsHoldTheirButtons) {
     EXPECT_EQ(DocTypeOf(DocKind::Template).GetField(DocType::kFilterName), "Vekor Template File (*.ctp)");
 }
 
+TEST_F(EditorAppTest, AFileWithABadHeaderOpensUntitledSoSaveNeverReplacesIt) {
+    ASSERT_TRUE(app_.Start());
+    const std::string bytes = "6 not a header\r\n6 a comment the surveyor wants to keep\r\n";
+    const std::string path = dir_.Write("job.vkr", bytes);
+    CRawView* view = app_.OpenDocumentFile(path);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].text.find("ERROR: Bad Header Record.\nThe first line of \"job.vkr\""), std::string::npos);
+    CRawDoc& doc = view->GetRawDoc();
+    EXPECT_EQ(doc.GetPathName(), "");
+    EXPECT_NE(doc.GetTitle(), "");
+    EXPECT_NE(doc.GetTitle(), "job.vkr");
+    EXPECT_TRUE(app_.RecentFiles().empty() || app_.RecentFiles().front() != path);
+
+    doc.AppendNewRecord(RawType::kComment);
+    EXPECT_FALSE(app_.Save(*view));  // asks for a name; the user cancels
+    EXPECT_EQ(test::TempDir::Read(path), bytes);
+    ui_.fileNames.push_back(dir_.File("new.vkr"));
+    EXPECT_TRUE(app_.Save(*view));
+    EXPECT_EQ(test::TempDir::Read(path), bytes);
+    EXPECT_EQ(doc.GetPathName(), dir_.File("new.vkr"));
+}
+
 }  // namespace
 }  // namespace vk

@@ -65,12 +65,22 @@ TEST_F(RawDocTest, ABadOrMissingHeaderGivesTheMessageAndADefaultHeader) {
                                     HeaderLine(20, "11010000").substr(0, 497) + "\n6 x\n"}) {
         ui.messages.clear();
         ASSERT_TRUE(Open(bytes));
-        ASSERT_EQ(ui.Texts(), std::vector<std::string>{"ERROR: Bad Header Record."});
+        ASSERT_EQ(ui.Texts(), std::vector<std::string>{
+                                  "ERROR: Bad Header Record.\nThe first line of \"in.vkr\" is not a raw data header. "
+                                  "The file is left as it is and opens as a new untitled document."});
         EXPECT_EQ(doc.RecordCount(), 1);
         EXPECT_TRUE(doc.HadBadHeader());
         EXPECT_EQ(doc.Header()->type, RawType::kHeader);
-        EXPECT_EQ(doc.GetPathName(), dir.File("in.vkr"));
+        // The document is not that file any more: a later Save must ask for a name.
+        EXPECT_EQ(doc.GetPathName(), "");
+        EXPECT_EQ(app.rawFileBase, "");
     }
+    // Read without a file, the message is the bare one.
+    ui.messages.clear();
+    TextArchive archive = TextArchive::ForLoading("6 not a header\n");
+    CRawDoc loose(ui, app, clock);
+    loose.Serialize(archive);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"ERROR: Bad Header Record."});
 }
 
 TEST_F(RawDocTest, JunkBlankAndEndOfFileLinesAreDropped) {

@@ -59,7 +59,9 @@ TEST(VktoolCheck, EveryFileIsCheckedAndTheWorstStatusWins) {
     ToolRun withBad = RunCheck({"bad_header.vkr", "invalid.vkr", "missing.vkr"});
     EXPECT_EQ(withBad.status, 2);
     EXPECT_EQ(withBad.out, CheckFile("invalid.out"));
-    EXPECT_NE(withBad.err.find("ERROR: Bad Header Record.\nvktool: bad_header.vkr: not checked\n"),
+    EXPECT_NE(withBad.err.find("ERROR: Bad Header Record. The first line of \"bad_header.vkr\" is not a raw data "
+                               "header. The file is left as it is and opens as a new untitled document.\n"
+                               "vktool: bad_header.vkr: not checked\n"),
               std::string::npos)
         << withBad.err;
     EXPECT_NE(withBad.err.find("vktool: missing.vkr: not checked\n"), std::string::npos)

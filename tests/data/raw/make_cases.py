@@ -272,7 +272,9 @@ def bad_settings():
 
 def refused():
     # The listing of a file without a header shows today's date in its new header: not compared.
-    bad = "ERROR: Bad Header Record.\n"
+    # The message names the file (vktool writes a message's line breaks as blanks).
+    bad = ("ERROR: Bad Header Record. The first line of \"input.vkr\" is not a raw data header. "
+           "The file is left as it is and opens as a new untitled document.\n")
     for name, data in (("empty_file", ""), ("bad_header", "6 this is not a header\r\n6 a comment\r\n"),
                        ("short_header", header(job="SHORT")[:497] + "\r\n6 a comment\r\n")):
         write_case(name, data, None, None, bad, 1, bad, 1)
