@@ -91,6 +91,7 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
 
     CreateActions();
+    CreateWindowActions();
     CreateToolbars();
     CreateStatusBar();
     BuildMenus(128);
@@ -158,11 +159,16 @@ QAction* MainWindow::Action(int id) const {
 void MainWindow::BuildMenus(int resourceId) {
     if (menuResource_ == resourceId) return;
     menuResource_ = resourceId;
+    // The menus of the last state go too (later: one of them may be running the command
+    // that changed the state).
+    for (QAction* title : menuBar()->actions())
+        if (QMenu* menu = title->menu()) menu->deleteLater();
     menuBar()->clear();
     const std::vector<MenuItem>& menus = MenuResource(resourceId);
     const std::vector<std::string> titles = MenuBarTitles(resourceId);
     for (size_t i = 0; i < menus.size() && i < titles.size(); ++i)
         AddMenuItems(menuBar()->addMenu(ToQt(titles[i])), menus[i].children);
+    WatchWindowMenus();
 }
 
 // The toolbars of the menu state, each checked while it is shown; a check runs the command
@@ -351,8 +357,7 @@ void MainWindow::RemoveView(CRawView& view) {
         window->removeEventFilter(this);
         if (auto* grid = qobject_cast<GridWidget*>(window->widget())) grid->DetachGrid();
         if (app_.ActiveView() == &view) app_.SetActiveView(nullptr);
-        mdi_->removeSubWindow(window);
-        window->deleteLater();
+        RemoveSubWindow(window);
         break;
     }
     if (views_.empty()) OnSubWindowActivated(nullptr);

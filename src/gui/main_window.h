@@ -65,6 +65,12 @@ private:
     void OnSubWindowActivated(QMdiSubWindow* window);
     [[nodiscard]] CRawView* ActiveView() const;
     [[nodiscard]] bool RouteToEditor(int id);
+    // The document windows (main_window_mdi.cpp).
+    void CreateWindowActions();
+    void WatchWindowMenus();
+    void FillWindowMenu(QMenu* menu);
+    // Takes a document's window away; when it was maximised, the next one is maximised.
+    void RemoveSubWindow(QMdiSubWindow* window);
     void RestorePlacement();
     void SavePlacement();
 

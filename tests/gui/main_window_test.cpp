@@ -292,6 +292,47 @@ TEST_F(MainWindowTest, AltAcceleratorsAddRecordsAndEveryMenuOpensByItsLetter) {
     EXPECT_EQ(doc.RecordCount(), records + 2);
 }
 
+// The Window menu lists the documents, Ctrl+Tab and Ctrl+F6 go through them one by one, and
+// closing a maximised document leaves the next one maximised.
+TEST_F(MainWindowTest, TheWindowMenuAndCtrlTabGoThroughTheDocuments) {
+    Start({"\"" + Copy("a.vkr") + "*" + Copy("b.vkr") + "*" + Copy("c.vkr") + "\""});
+    auto active = [&] { return app_.ActiveView()->GetRawDoc().GetTitle(); };
+    ASSERT_EQ(active(), "c.vkr");
+    QAction* windowTitle = nullptr;
+    for (QAction* title : window_->menuBar()->actions())
+        if (title->text().remove(QLatin1Char('&')) == QStringLiteral("Window")) windowTitle = title;
+    ASSERT_NE(windowTitle, nullptr);
+    QTest::keySequence(window_.get(), QKeySequence::mnemonic(windowTitle->text()));
+    QMenu* menu = windowTitle->menu();
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    std::vector<std::pair<std::string, bool>> listed;
+    for (QAction* item : menu->actions())
+        if (item->text().startsWith(QLatin1Char('&')) && item->text().at(1).isDigit())
+            listed.emplace_back(item->text().toStdString(), item->isChecked());
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, bool>>{
+                          {"&1 a.vkr", false}, {"&2 b.vkr", false}, {"&3 c.vkr", true}}));
+    QTest::keyClick(menu, Qt::Key_1);
+    EXPECT_EQ(active(), "a.vkr");
+
+    const std::pair<int, Qt::KeyboardModifiers> steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier}, {Qt::Key_F6, Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::ControlModifier}, {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier}};
+    const char* expected[] = {"b.vkr", "c.vkr", "a.vkr", "c.vkr", "b.vkr"};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(steps[i].first), steps[i].second);
+        EXPECT_EQ(active(), expected[i]) << "step " << i;
+    }
+
+    ASSERT_TRUE(window_->MdiArea()->activeSubWindow()->isMaximized());
+    Key(ActiveGrid(), Qt::Key_E, Qt::ControlModifier);  // Close
+    QTest::qWait(10);
+    ASSERT_EQ(window_->MdiArea()->subWindowList().size(), 2);
+    ASSERT_NE(window_->MdiArea()->activeSubWindow(), nullptr);
+    EXPECT_TRUE(window_->MdiArea()->activeSubWindow()->isMaximized());
+    EXPECT_EQ(window_->MdiArea()->activeSubWindow()->widget(), ActiveGrid());
+}
+
 // Every menu state: no document, and a document of each kind this version can create (a kind
 // becomes part of the walk as soon as it is available).
 TEST_F(MainWindowTest, NoKeyIsBoundTwiceInAnyMenuStateAndTheFileKeysWorkWithoutADocument) {
