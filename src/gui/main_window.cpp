@@ -407,25 +407,7 @@ GridWidget* MainWindow::GridOf(const CRawView& view) const {
     return nullptr;
 }
 
-// ---- Placement and exit ----------------------------------------------------------------
-
-void MainWindow::RestorePlacement() {
-    const QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize(1024, 768);
-    const WindowPlacement p = LoadWindowPlacement(settings_, screen.width(), screen.height());
-    setGeometry(p.x, p.y, p.cx, p.cy);
-}
-
-void MainWindow::SavePlacement() {
-    // The restored rectangle, also when the window is maximised.
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-    WindowPlacement p;
-    p.x = r.left();
-    p.y = r.top();
-    p.cx = r.right() - r.left() + 1;
-    p.cy = r.bottom() - r.top() + 1;
-    p.show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
-    SaveWindowPlacement(settings_, p);
-}
+// ---- Exit ------------------------------------------------------------------------------
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closing_) {

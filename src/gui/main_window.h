@@ -6,6 +6,8 @@
 // that has the focus. Placement is read at start and written at exit.
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <map>
 #include <vector>
 
@@ -47,6 +49,7 @@ public:
     QMenu* createPopupMenu() override;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,8 +74,13 @@ private:
     void FillWindowMenu(QMenu* menu);
     // Takes a document's window away; when it was maximised, the next one is maximised.
     void RemoveSubWindow(QMdiSubWindow* window);
+    // The frame's placement (main_window_placement.cpp): the stored frame rectangle, kept on
+    // a screen, at start; the frame rectangle of the normal state at exit.
     void RestorePlacement();
     void SavePlacement();
+    // Follows the frame the window manager puts around the window: its margins in the normal
+    // state, and the size the stored frame asks for once they are known.
+    void TrackFrame();
 
     VKEditorApp& app_;
     QtUi& ui_;
@@ -83,6 +91,9 @@ private:
     std::map<QMdiSubWindow*, CRawView*> views_;
     int menuResource_ = 0;
     bool closing_ = false;
+    QRect placedFrame_;      // the frame rectangle asked for at start
+    bool fitPending_ = false;  // its size still counts the frame as client area
+    QMargins frameMargins_;  // of the normal state, as last seen
 };
 
 }  // namespace vk

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -331,6 +332,36 @@ TEST_F(MainWindowTest, TheWindowMenuAndCtrlTabGoThroughTheDocuments) {
     ASSERT_NE(window_->MdiArea()->activeSubWindow(), nullptr);
     EXPECT_TRUE(window_->MdiArea()->activeSubWindow()->isMaximized());
     EXPECT_EQ(window_->MdiArea()->activeSubWindow()->widget(), ActiveGrid());
+}
+
+// The settings hold the frame, title bar included: it is placed where they say, kept on the
+// screen when they say somewhere off it, and stored as it is at exit.
+TEST_F(MainWindowTest, TheFrameIsPlacedAndStoredAndKeptOnTheScreen) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QRect stored(screen.left() + 40, screen.top() + 30, 500, 400);
+    settings_.WriteInt("MainWindow", "X", stored.x());
+    settings_.WriteInt("MainWindow", "Y", stored.y());
+    settings_.WriteInt("MainWindow", "CX", stored.width());
+    settings_.WriteInt("MainWindow", "CY", stored.height());
+    Start({});
+    QTest::qWait(20);
+    ASSERT_NE(window_->frameGeometry(), window_->geometry()) << "the platform must draw a frame";
+    EXPECT_EQ(window_->frameGeometry(), stored);
+    window_->move(stored.topLeft() + QPoint(15, 25));
+    QTest::qWait(20);
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(settings_.GetInt("MainWindow", "X", 0), stored.x() + 15);
+    EXPECT_EQ(settings_.GetInt("MainWindow", "Y", 0), stored.y() + 25);
+    EXPECT_EQ(settings_.GetInt("MainWindow", "CX", 0), stored.width());
+    EXPECT_EQ(settings_.GetInt("MainWindow", "CY", 0), stored.height());
+
+    // Stored far off the screen: the next start shows it on the screen.
+    settings_.WriteInt("MainWindow", "X", screen.right() + 2000);
+    settings_.WriteInt("MainWindow", "Y", screen.top() - 500);
+    MainWindow next(app_, ui_, settings_);
+    next.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(screen.contains(next.frameGeometry())) << next.frameGeometry().x() << "," << next.frameGeometry().y();
 }
 
 // Every menu state: no document, and a document of each kind this version can create (a kind
