@@ -18,6 +18,10 @@ KeyFilter AngleKeys(int limit, bool sign) { return {KeyFilterKind::Angle, limit,
 
 ValueCheck Check(CheckKind kind) { return {kind}; }
 ValueCheck Distance(int width, bool sign, bool convert) { return {CheckKind::Distance, width, sign, convert}; }
+// A height or vertical distance: signed, converted when typed in the other unit.
+RawCell HeightCell(RawField field, int width) {
+    return {field, CellKind::Numeric, Number(width, true, true), {CheckKind::Height, width, true, true}};
+}
 
 RawCell Cell(RawField field, CellKind kind, KeyFilter filter, ValueCheck check = {}) {
     return {field, kind, filter, check};
@@ -58,14 +62,14 @@ RawCell ObservationCell(int type, int column) {
     if (!instrument && column < 4) return {};
     switch (column) {
         case 1: return IdentCell(F::InstrumentPoint);
-        case 2: return Cell(F::InstrumentHeight, CellKind::Numeric, Number(8, true, true));
+        case 2: return HeightCell(F::InstrumentHeight, 8);
         case 3: return IdentCell(F::Backsight);
-        case 4: return Cell(F::RodHeight, CellKind::Numeric, Number(8, true, true));
+        case 4: return HeightCell(F::RodHeight, 8);
         case 5: return Cell(F::Angle, CellKind::Numeric, AngleKeys(10, true), Check(CheckKind::Angle));
         case 6: return Cell(F::Distance, CellKind::Numeric, Number(9, false, true), Distance(9, false, true));
         case 7:
             if (slope) return Cell(F::Vertical, CellKind::Numeric, AngleKeys(9, true), Check(CheckKind::Angle));
-            return Cell(F::Vertical, CellKind::Numeric, Number(9, true, true));
+            return HeightCell(F::Vertical, 9);
         case 8: return instrument ? RawCell{} : IdentCell(F::Foresight);
         case 9: return CodeCell(instrument ? F::LineCode : F::Code);
         case 10: return DescCell(instrument ? F::LineDescription : F::Text);

@@ -25,13 +25,15 @@ struct KeyFilter {
     int extra = 0;          // Comment: characters allowed beyond the description length
 };
 
-enum class CheckKind { None, Identifier, Code, Description, Angle, Bearing, Distance, SeLong, SeShort, Comment };
+// Height: heights and vertical distances are kept as typed, but a value ending in "*" is
+// converted from the other length unit as a Distance is.
+enum class CheckKind { None, Identifier, Code, Description, Angle, Bearing, Distance, Height, SeLong, SeShort, Comment };
 
 struct ValueCheck {
     CheckKind kind = CheckKind::None;
-    int width = 0;         // Distance: cell width
-    bool sign = false;     // Distance: negative values allowed
-    bool convert = false;  // Distance: a trailing "*" converts from the other unit
+    int width = 0;         // Distance, Height: cell width
+    bool sign = false;     // Distance, Height: negative values allowed
+    bool convert = false;  // Distance, Height: a trailing "*" converts from the other unit
     int extra = 0;         // Comment: characters allowed beyond the description length
 };
 

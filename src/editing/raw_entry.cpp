@@ -31,20 +31,25 @@ Typing Type(char c, const std::string& text, int selStart, int selEnd) {
     return t;
 }
 
+// Nothing goes in front of a leading sign ("3-5").
+bool InFrontOfSign(const Typing& t) { return t.pos == 0 && !t.base.empty() && IsSign(t.base[0]); }
+
 bool NumberKey(const KeyFilter& f, char c, const Typing& t) {
     if (f.loneStar && c == '*' && t.next == "*") return true;
     if (static_cast<int>(t.next.size()) > f.limit) return false;
+    if (InFrontOfSign(t)) return false;
     if (t.base.find('*') != std::string::npos) return false;  // nothing follows a "*"
     if (IsDigit(c)) return true;
     if (c == '.') return t.base.find('.') == std::string::npos;
-    if (IsSign(c)) return f.sign && t.pos == 0 && (t.base.empty() || !IsSign(t.base[0]));
+    if (IsSign(c)) return f.sign && t.pos == 0;
     if (c == '*') return f.convert && t.pos == t.base.size() && !(t.base.size() == 1 && IsSign(t.base[0]));
     return false;
 }
 
 bool AngleKey(const KeyFilter& f, char c, const Typing& t) {
     if (static_cast<int>(t.next.size()) >= f.limit) return false;
-    if (IsSign(c)) return f.sign && t.pos == 0 && (t.base.empty() || !IsSign(t.base[0]));
+    if (InFrontOfSign(t)) return false;
+    if (IsSign(c)) return f.sign && t.pos == 0;
     if (!IsDigit(c) && c != '.') return false;
     if (c == '.' && t.base.find('.') != std::string::npos) return false;
     const std::string& n = t.next;
@@ -166,6 +171,10 @@ bool CheckRawValue(const ValueCheck& check, std::string& text, const CheckContex
         case CheckKind::Angle: return CheckAngle(text, s);
         case CheckKind::Bearing: return CheckBearing(text, s);
         case CheckKind::Distance: return CheckDistance(text, check.width, check.sign, check.convert, s);
+        case CheckKind::Height:
+            if (TrimmedRightView(text).ends_with('*'))
+                return CheckDistance(text, check.width, check.sign, check.convert, s);
+            return true;
         case CheckKind::SeLong: return CheckStandardError(text, false, s);
         case CheckKind::SeShort: return CheckStandardError(text, true, s);
         case CheckKind::Comment: {

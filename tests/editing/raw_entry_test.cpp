@@ -43,6 +43,9 @@ TEST(RawEntry, KeystrokeFiltersByTypeAndColumn) {
         {RawType::kForesight, 5, "45.30151", '2', false},
         {RawType::kForesightSlope, 7, "", '-', true},
         {RawType::kForesight, 7, "1.2", '*', true},  // a vertical distance in the horizontal form
+        // Nothing goes in front of a leading sign ("3-5", "3-12.5").
+        {RawType::kInstrumentPoint, 2, "-5", '\x01', false},
+        {RawType::kForesightSlope, 7, "-12.5", '\x01', false},
         // Bearings start with their quadrant.
         {RawType::kReferenceBearing, 3, "", '5', false},
         {RawType::kReferenceBearing, 3, "", '4', true},
@@ -67,6 +70,13 @@ TEST(RawEntry, KeystrokeFiltersByTypeAndColumn) {
         const RawCell cell = RawCellAt(c.type, c.col, kFeetDegreesBearings);
         const std::string& text = c.text;
         const int end = static_cast<int>(text.size());
+        if (c.key == '\x01') {
+            // Every key that fits a number, typed with the caret before the sign.
+            for (char key : std::string("0123456789.*+-"))
+                EXPECT_FALSE(FilterRawKey(cell.filter, key, text, 0, 0, 20, kFeetDegreesBearings))
+                    << "type " << c.type << " col " << c.col << " '" << key << "' before '" << text << "'";
+            continue;
+        }
         EXPECT_EQ(FilterRawKey(cell.filter, c.key, text, end, end, 20, kFeetDegreesBearings), c.accepted)
             << "type " << c.type << " col " << c.col << " text '" << c.text << "' key '" << c.key << "'";
     }
@@ -115,6 +125,12 @@ TEST(RawEntry, ValueChecksBringValuesToTheirNormalForm) {
         {RawType::kStandardError, 7, metres, "*", "*", true},
         {RawType::kComment, 1, metres, std::string(120, 'c'), std::string(106, 'c'), true},
         {RawType::kScale, 1, metres, "not checked", "not checked", true},
+        // Heights and vertical distances are kept as typed unless typed in the other unit.
+        {RawType::kForesight, 4, metres, "5*", "1.52400", true},
+        {RawType::kInstrumentPoint, 2, usFeet, "1.5*", "4.92125", true},
+        {RawType::kForesight, 7, metres, "-10*", "-3.04800", true},
+        {RawType::kForesight, 7, metres, " 1.2 ", " 1.2 ", true},
+        {RawType::kForesight, 4, metres, "x*", "x*", false},
     };
     for (const CheckCase& c : cases) {
         CheckContext context;

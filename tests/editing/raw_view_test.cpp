@@ -205,6 +205,22 @@ TEST_F(RawViewTest, WholeRowsAreDeletedButAPartialSelectionIsCleared) {
     EXPECT_FALSE(Enabled(cmd::kDelete));
 }
 
+TEST_F(RawViewTest, ClearAndDeleteLeaveTieAndBadRecordTextsAlone) {
+    OpenBytes(std::string(190, ' ') + "020 109 VER 1.0    0000000000" + "11010000" + std::string(271, ' ') +
+              "\r\n6FT TIE9\r\n4 garbled line\r\n6 a comment\r\n");
+    for (int id : {cmd::kClear, cmd::kDelete}) {
+        Select(1, 1, 3, 9);
+        Command(id);
+        EXPECT_EQ(Rec(1).Str(F::Text), "TIE9") << id;
+        EXPECT_EQ(Rec(2).Str(F::Text), "garbled line") << id;
+        Command(cmd::kUndo);
+    }
+    // The comment beside them is typed into, so it is cleared.
+    Select(1, 1, 3, 9);
+    Command(cmd::kClear);
+    EXPECT_EQ(Rec(3).Str(F::Text), "");
+}
+
 TEST_F(RawViewTest, TabStoresAndMovesRightEscDropsTheText) {
     NewFile();
     Command(cmd::kAddForesight);
