@@ -23,7 +23,14 @@ void DropTrailingZeros(CRawRecord& record, RawField field) {
     if (dot == std::string_view::npos) return;
     size_t keep = value.size();
     while (value[keep - 1] == '0' && keep - dot - 1 >= 6) --keep;
-    if (keep != value.size()) record.Set(field, value.substr(0, keep));
+    // A value of several words ("5.1 0000000") could be left ending in a blank: it is trimmed,
+    // as saving would trim it.
+    if (keep != value.size()) record.Set(field, TrimmedRightView(value.substr(0, keep)));
+}
+
+void DropCoordinateZeros(CRawRecord& record) {
+    if (record.type != RawType::kCoordinateValue) return;
+    for (RawField f : {RawField::North, RawField::East, RawField::Elevation}) DropTrailingZeros(record, f);
 }
 
 // "ERROR: Bad Header Record." and, when the file is known, which file and what became of it.
@@ -70,14 +77,22 @@ Record* CRawDoc::RecordAt(int index) const {
 
 Record* CRawDoc::Materialize(Entry& entry) const {
     if (entry.record || entry.destroyed) return entry.record.get();
-    std::string_view line(fileBytes_.data() + entry.offset, entry.length);
-    auto record = NewRecordFromLine(line);
-    if (auto* raw = dynamic_cast<CRawRecord*>(record.get());
-        raw && raw->type == RawType::kCoordinateValue) {
-        for (RawField f : {RawField::North, RawField::East, RawField::Elevation}) DropTrailingZeros(*raw, f);
-    }
+    auto record = NewRecordFromLine(LineOf(entry));
+    if (auto* raw = dynamic_cast<CRawRecord*>(record.get())) DropCoordinateZeros(*raw);
     entry.record = std::move(record);
     return entry.record.get();
+}
+
+CRawRecord* CRawDoc::Peek(Entry& entry) const {
+    if (entry.record || entry.destroyed) return static_cast<CRawRecord*>(entry.record.get());
+    scratch_.ReadLine(LineOf(entry), 0);
+    DropCoordinateZeros(scratch_);
+    return &scratch_;
+}
+
+const CRawRecord* CRawDoc::ViewRecord(int index) const {
+    if (index < 0 || index >= RecordCount()) return nullptr;
+    return Peek(records_[static_cast<size_t>(index)]);
 }
 
 CRawRecord* CRawDoc::GetRecord(int index) const {
@@ -203,17 +218,11 @@ std::unique_ptr<Record> CRawDoc::ReplaceAt(int index, std::unique_ptr<Record> re
 }
 
 int CRawDoc::InsertLines(int index, const std::string& text) {
+    // Text from other programs may end its lines with CR LF or CR alone, as files may.
+    TextArchive lines = TextArchive::ForLoading(text);
     std::vector<std::unique_ptr<Record>> made;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t lf = text.find('\n', pos);
-        size_t end = lf == std::string::npos ? text.size() : lf;
-        std::string line = text.substr(pos, end - pos);
-        // Text from other programs may end its lines with CR LF.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        made.push_back(NewRecordFromLine(line));
-        pos = end + 1;
-    }
+    std::string_view line;
+    while (lines.ReadLine(line)) made.push_back(NewRecordFromLine(line));
     int n = static_cast<int>(made.size());
     if (n > 0) InsertOwned(index, std::move(made));
     return n;
@@ -298,9 +307,12 @@ bool CRawDoc::OnSaveDocument(const std::string& path) {
 }
 
 int CRawDoc::CheckRecord(int index) {
-    CRawRecord* record = index >= 1 ? GetRecord(index) : nullptr;
+    if (index < 1 || index >= RecordCount()) return 0;
+    CRawRecord* record = Peek(records_[static_cast<size_t>(index)]);
     if (!record) return 0;
-    return record->IsValid(true, Header()->settings[kCoordOrder]);
+    const int coordOrder = Header()->settings[kCoordOrder];
+    if (const int column = record->IsValid(true, coordOrder)) return column;
+    return record->FirstCutColumn(Header()->descWidth, coordOrder);
 }
 
 bool CRawDoc::CheckRecordsBeforeSave() {
@@ -409,33 +421,34 @@ void CRawDoc::Store(TextArchive& archive) {
     CRawRecord* header = Header();
     const int width = header->descWidth;
     const int count = std::min(header->recordCount, RecordCount() - 1);
-    archive.Reserve(static_cast<size_t>(kHeaderLineLength + 2) +
-                    static_cast<size_t>(count + 1) * static_cast<size_t>(kRecordFixedWidth + width + 2));
-    archive.WriteString(header->FormatLine(true, width));
-    archive.WriteString("\r\n");
+    const size_t lineLength = static_cast<size_t>(kRecordFixedWidth + std::max(width, 0));
+    // One line at a time, in one buffer the size of a line.
+    std::string line;
+    line.reserve(std::max(lineLength, static_cast<size_t>(kHeaderLineLength)) + 2);
+    header->TrimFields();
+    header->AppendLine(line);
+    line += "\r\n";
+    archive.WriteString(line);
     for (int i = 1; i <= count; ++i) {
-        CRawRecord* record = GetRecord(i);
-        if (record->type == RawType::kReferenceBearing || record->type == RawType::kStandardError) {
-            // Bearings and standard errors are written in another form, and reading the line
-            // back restores their fields. That is done on a copy, which takes the record's
-            // place only when complete: running out of memory half way leaves the record whole.
-            std::unique_ptr<Record> copy = record->Clone();
-            auto& written = static_cast<CRawRecord&>(*copy);
-            archive.WriteString(written.FormatLine(true, width));
-            archive.WriteString("\r\n");
-            written.ParseLine(true);
-            std::string().swap(written.workingLine);
-            records_[static_cast<size_t>(i)].record.swap(copy);
-            continue;
+        line.clear();
+        Entry& entry = records_[static_cast<size_t>(i)];
+        if (entry.record) {
+            // A record in use is trimmed and takes the file's description width, as the file has
+            // them; one never used is written from its line through the scratch record.
+            auto* record = static_cast<CRawRecord*>(entry.record.get());
+            record->TrimFields();
+            record->descWidth = static_cast<int16_t>(width);
+            record->AppendLine(line);
+        } else if (CRawRecord* scratch = Peek(entry)) {
+            scratch->descWidth = static_cast<int16_t>(width);
+            scratch->AppendLine(line);
+        } else {
+            line.assign(lineLength, ' ');  // an emptied entry has nothing to write
         }
-        archive.WriteString(record->FormatLine(true, width));
-        archive.WriteString("\r\n");
-        // The line is in the file now; a copy kept in every record would double the memory
-        // a saved document holds.
-        std::string().swap(record->workingLine);
+        line += "\r\n";
+        archive.WriteString(line);
     }
-    archive.WriteString(std::string(static_cast<size_t>(kRecordFixedWidth + std::max(width, 0)),
-                                    kEndOfFileChar));
+    archive.WriteString(std::string(lineLength, kEndOfFileChar));
 }
 
 }  // namespace vk

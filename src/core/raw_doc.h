@@ -30,6 +30,10 @@ public:
     // CRawRecord objects; documents of other kinds use their own accessor.
     [[nodiscard]] CRawRecord* GetRecord(int index) const;
     [[nodiscard]] CRawRecord* Header() const { return GetRecord(0); }
+    // The record at index for a look that keeps nothing: the record itself when it is in use,
+    // otherwise one made from its file line in a scratch record that the next call reuses.
+    // Listing or checking a large file this way leaves its lines unparsed.
+    [[nodiscard]] const CRawRecord* ViewRecord(int index) const;
 
     // Record-list operations that other kinds of document override with their record class.
     [[nodiscard]] virtual int RecordDescriptionLength(int index, int* column = nullptr) const;
@@ -71,7 +75,8 @@ public:
 
     // The record check of the data record at index, with its fields trimmed first:
     // 0 when it is complete, otherwise the grid column of its first offending field in the
-    // file's coordinate order.
+    // file's coordinate order. Besides the fields marked invalid or required and empty, a field
+    // that the file's line cannot hold whole offends: saving would cut it.
     [[nodiscard]] virtual int CheckRecord(int index);
 
     // True when the last load found no header line and started a default one instead. Such a
@@ -110,6 +115,12 @@ protected:
 
     // The record of an entry, made from its line when needed.
     Record* Materialize(Entry& entry) const;
+    // The record of an entry to read or check once: the record in use, or the scratch record
+    // made from the entry's line; null for an emptied entry.
+    CRawRecord* Peek(Entry& entry) const;
+    [[nodiscard]] std::string_view LineOf(const Entry& entry) const {
+        return std::string_view(fileBytes_.data() + entry.offset, entry.length);
+    }
 
     // Entries are filled in on first use, also through const accessors.
     mutable std::vector<Entry> records_;
@@ -130,6 +141,8 @@ private:
 
     AppState& app_;
     const Clock& clock_;
+    // Lines read, listed, checked or written once are made into this record, not kept ones.
+    mutable CRawRecord scratch_;
 };
 
 }  // namespace vk

@@ -32,7 +32,13 @@ CRawRecordBase::CRawRecordBase(int type_, int width) : type(type_) {
     descWidth = static_cast<int16_t>(width);
 }
 
-CRawRecordBase::CRawRecordBase(std::string_view line, int width) {
+CRawRecordBase::CRawRecordBase(std::string_view line, int width) { ResetToLine(line, width); }
+
+void CRawRecordBase::ResetToLine(std::string_view line, int width) {
+    fields_.Clear();
+    workingLine.clear();
+    recordCount = 0;
+    settings = FileSettings{};
     Set(RawField::SourceLine, fields_.Append(line));
     line = (*this)[RawField::SourceLine];
     if (width == -1) {
@@ -54,7 +60,7 @@ void CRawRecordBase::TrimField(RawField field) {
     if (t.size() != v.size()) fields_.Keep(static_cast<size_t>(field), static_cast<size_t>(t.data() - v.data()), t.size());
 }
 
-int CRawRecordBase::DetectType(char c) { return DetectTypeOf(workingLine, c); }
+int CRawRecordBase::DetectType(char c) { return DetectTypeOf(WorkingLine(), c); }
 
 int DetectLineType(std::string_view line) {
     const char c = line.empty() ? '\0' : line[0];
@@ -163,7 +169,10 @@ int CRawRecordBase::DescriptionLength(int* column) const {
     return length;
 }
 
-CRawRecord::CRawRecord(std::string_view line, int width) : CRawRecordBase(line, width) {
+CRawRecord::CRawRecord(std::string_view line, int width) { ReadLine(line, width); }
+
+void CRawRecord::ReadLine(std::string_view line, int width) {
+    ResetToLine(line, width);
     ParseText((*this)[RawField::SourceLine], true);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/field_texts.h"
+#include "core/raw_line_layout.h"
 #include "core/raw_fields.h"
 #include "core/raw_types.h"
 #include "core/record.h"
@@ -37,8 +38,8 @@ public:
     // A record of the type with all texts empty.
     CRawRecordBase(int type, int width);
     // A record from a line: width -1 makes a header, any other width is stored and the type is
-    // detected from the line's first character. The line is kept as the source line; it is not
-    // parsed here.
+    // detected from the line's first character. The line is kept as the source line, and serves
+    // as the working line until FormatLine makes another; it is not parsed here.
     CRawRecordBase(std::string_view line, int width);
 
     [[nodiscard]] std::unique_ptr<Record> Clone() const override;
@@ -47,8 +48,16 @@ public:
     virtual void TrimFields();
     // Lays the record out as its file line (trimming its fields first when asked), stores the
     // line as the working line and returns it. A width other than -1 becomes the record's
-    // description width.
+    // description width. The fields stay as they are.
     virtual const std::string& FormatLine(bool trim, int width);
+    // Appends the record's file line, laid out to its description width, to out.
+    void AppendLine(std::string& out) const;
+    // The pieces of the record's file line; coordOrder (0 North-East, 1 East-North) numbers the
+    // grid columns of a Coordinate Value's north and east and a Standard Error's Y and X.
+    virtual void LayOut(LineLayout& layout, int coordOrder) const;
+    // The grid column of the first field that the record's file line, laid out to description
+    // width `width`, cannot hold whole (blanks at a field's end aside); 0 when it holds all.
+    [[nodiscard]] int FirstCutColumn(int width, int coordOrder = 0) const;
     // The type that a line starting with c has; c = 0 looks at the working line. For an
     // observation line the untrimmed instrument point columns are stored as a side effect.
     virtual int DetectType(char c);
@@ -84,13 +93,18 @@ public:
     // traverse-angle mode in slot 2 and new reference bearings its direction mode in slot 1.
     FileSettings settings{};
 
-    // The line last produced by FormatLine, or set for ParseLine to read. (A record made from a
-    // line is parsed from its source line.)
+    // The line last produced by FormatLine, or set for ParseLine to read. While it is empty the
+    // source line stands in for it.
     std::string workingLine;
+    [[nodiscard]] std::string_view WorkingLine() const {
+        return workingLine.empty() ? (*this)[RawField::SourceLine] : std::string_view(workingLine);
+    }
 
 protected:
-    // Builds the line of the record's current type from its fields.
-    [[nodiscard]] std::string BuildLine() const;
+    // Makes the record a fresh one of the line, as the line constructor does.
+    void ResetToLine(std::string_view line, int width);
+    // Rewrites a comment line cut at out[start...] that reads back as standard errors.
+    void RewriteCutStandardErrorText(std::string& out, size_t start) const;
     // DetectType on a given line.
     int DetectTypeOf(std::string_view line, char c);
     // Fills the fields of the record's type from line, then trims them when asked.
@@ -109,8 +123,7 @@ private:
 
 // The record class every raw data document holds: adds the checks and line forms of Reference
 // Bearings and Standard Errors, which are written in another type's form (a bearing's points
-// joined by "-", a standard error as a comment "SE ...") and restored by parsing the written
-// line again.
+// joined by "-", a standard error as a comment "SE ..."); reading such a line gives them back.
 class CRawRecord : public CRawRecordBase {
 public:
     CRawRecord() = default;
@@ -120,26 +133,40 @@ public:
 
     [[nodiscard]] std::unique_ptr<Record> Clone() const override;
 
+    // Makes the record the one the line constructor would make, reusing its buffer.
+    void ReadLine(std::string_view line, int width);
+
     void TrimFields() override;
-    const std::string& FormatLine(bool trim, int width) override;
     void ParseLine(bool trim) override;
+    // Adds the To Point of a Reference Bearing to its line.
+    void LayOut(LineLayout& layout, int coordOrder) const override;
     // Adds the To Point of a Reference Bearing and the values of a Standard Error to the check.
     [[nodiscard]] int IsValid(bool trimFirst, int coordOrder = 0) override;
 
-    // The comment text a Standard Error is written as: "SE" and " X:value" ... for every value
-    // that is not empty; "SE " when none is.
-    [[nodiscard]] std::string StandardErrorText() const;
-
 private:
     void ParseText(std::string_view line, bool trim);
-    void ParseStandardError();
+    // Stores the values read from a standard error's text, normalised.
+    void SetStandardErrorValues(const std::array<std::string_view, kSeCount>& values);
 };
 
 // Brings a standard error value to its stored form (leading "0" before a bare ".", a "." and
 // zeros up to five decimals within the value's maximum length).
 [[nodiscard]] std::string NormaliseStandardError(int index, std::string value);
 
+// The value a standard error key selects by its first character ("PPM" PPM, any other "P..."
+// PE); -1 for none.
+[[nodiscard]] int StandardErrorIndex(std::string_view key);
+
+// Reads a comment's text as a standard error: "SE", then tokens "KEY:value" each after one
+// blank, each key selecting a value of its own. False (and the text stays a comment, kept
+// whole) for any other text, so that writing the record again loses nothing.
+[[nodiscard]] bool ReadStandardErrorText(std::string_view text, std::array<std::string_view, kSeCount>& values);
+
 // The maximum length of each standard error value.
 [[nodiscard]] int StandardErrorMaxLength(int index);
+
+// The grid column showing a standard error value: Y and X in columns 1 and 2 in the file's
+// coordinate order (0 North-East: Y first), Z to PPM in columns 3 to 10.
+[[nodiscard]] int StandardErrorColumn(int index, int coordOrder);
 
 }  // namespace vk

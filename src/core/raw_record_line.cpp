@@ -1,5 +1,6 @@
 // Reading record fields from file lines and laying records out as file lines.
 
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
@@ -29,102 +30,228 @@ void AppendPaddedNumber(std::string& out, long value, size_t width) {
 }
 
 // The code-and-text tail of an Elevation or Coordinate Value line: "'code,text", "'text" or
-// "'code", empty when both are.
-void AppendCodeText(std::string& out, std::string_view code, std::string_view text) {
+// "'code", nothing when both are empty.
+void LayOutCodeText(LineLayout& layout, std::string_view code, std::string_view text) {
     if (code.empty() && text.empty()) return;
-    out += '\'';
-    if (code.empty() || text.empty()) {
-        out.append(code.empty() ? text : code);
+    layout.Add("'");
+    if (code.empty() && text.find(',') != std::string_view::npos) {
+        // The reader takes what precedes a text's first comma as the code; an empty code
+        // before the comma keeps such a text whole.
+        layout.Add(","), layout.Add(text, 10);
+    } else if (code.empty() || text.empty()) {
+        layout.Add(code.empty() ? text : code, code.empty() ? 10 : 9);
     } else {
-        Append(out, {code, ",", text});
+        layout.Add(code, 9);
+        layout.Add(",");
+        layout.Add(text, 10);
     }
+}
+
+// The 498-character header line: job information, description length, line length, version,
+// record count and the eight settings.
+void AppendHeaderLine(std::string& out, const CRawRecordBase& r) {
+    const size_t start = out.size();
+    AppendLeft(out, r[F::Job], kJobW), out += ' ';
+    AppendLeft(out, r[F::Client], kClientW), out += ' ';
+    AppendLeft(out, r[F::OperatorName], kOperatorW), out += ' ';
+    AppendLeft(out, r[F::Date], kDateW), out += ' ';
+    AppendLeft(out, r[F::Temperature], kTempW), out += ' ';
+    AppendLeft(out, r[F::Pressure], kPressW), out += ' ';
+    AppendLeft(out, r[F::Book], kBookW), out += ' ';
+    AppendLeft(out, r[F::Page], kPageW), out += ' ';
+    AppendLeft(out, r[F::Note], kNoteW), out += ' ';
+    AppendPaddedNumber(out, r.descWidth, 3), out += ' ';
+    AppendPaddedNumber(out, kRecordFixedWidth + r.descWidth + 2, 3), out += ' ';
+    AppendLeft(out, r[F::Version], kVersionW), out += ' ';
+    AppendPaddedNumber(out, r.recordCount, 10);
+    for (int32_t setting : r.settings) out += static_cast<char>('0' + setting);
+    out.resize(start + kHeaderLineLength, ' ');
+}
+
+size_t DescriptionWidth(int descWidth) { return descWidth > 0 ? static_cast<size_t>(descWidth) : 0; }
+
+// Whether "6" + text, with the blanks that pad it, would be read as a record other than a
+// comment: the text begins with another record's prefix ("DR ", "S ", "LT", "FT", ...).
+bool ReadsAsAnotherRecord(std::string_view text) {
+    char probe[6] = {'6'};
+    const size_t n = std::min<size_t>(text.size(), 3);
+    std::copy_n(text.data(), n, probe + 1);
+    probe[n + 1] = ' ';
+    return DetectLineType(std::string_view(probe, n + 2)) != RawType::kComment;
 }
 
 }  // namespace
 
-std::string CRawRecordBase::BuildLine() const {
+void CRawRecordBase::LayOut(LineLayout& layout, int coordOrder) const {
     const auto& r = *this;
-    const size_t d = descWidth > 0 ? static_cast<size_t>(descWidth) : 0;
-    std::string line;
-    line.reserve(std::max(static_cast<size_t>(kHeaderLineLength), kRecordFixedWidth + d));
+    const uint32_t d = static_cast<uint32_t>(DescriptionWidth(descWidth));
     switch (type) {
-        case RawType::kHeader: {
-            AppendLeft(line, r[F::Job], kJobW), line += ' ';
-            AppendLeft(line, r[F::Client], kClientW), line += ' ';
-            AppendLeft(line, r[F::OperatorName], kOperatorW), line += ' ';
-            AppendLeft(line, r[F::Date], kDateW), line += ' ';
-            AppendLeft(line, r[F::Temperature], kTempW), line += ' ';
-            AppendLeft(line, r[F::Pressure], kPressW), line += ' ';
-            AppendLeft(line, r[F::Book], kBookW), line += ' ';
-            AppendLeft(line, r[F::Page], kPageW), line += ' ';
-            AppendLeft(line, r[F::Note], kNoteW), line += ' ';
-            AppendPaddedNumber(line, descWidth, 3), line += ' ';
-            AppendPaddedNumber(line, kRecordFixedWidth + descWidth + 2, 3), line += ' ';
-            AppendLeft(line, r[F::Version], kVersionW), line += ' ';
-            AppendPaddedNumber(line, recordCount, 10);
-            for (int32_t s : settings) line += static_cast<char>('0' + s);
-            FitToWidth(line, kHeaderLineLength);
-            return line;
-        }
         case RawType::kInstrumentPoint:
         case RawType::kInstrumentPointSlope:
-            line += type == RawType::kInstrumentPoint ? '2' : '1';
-            AppendRight(line, r[F::InstrumentPoint], 10), line += ' ';
-            AppendRight(line, r[F::InstrumentHeight], 8), line += ' ';
-            AppendRight(line, r[F::Backsight], 10), line += ' ';
-            AppendRight(line, r[F::RodHeight], 8), line += ' ';
-            AppendRight(line, r[F::Angle], 10), line += ' ';
-            AppendRight(line, r[F::Distance], 9), line += ' ';
-            AppendRight(line, r[F::Vertical], 9), line += ' ';
-            AppendLeft(line, r[F::LineForesight], 10), line += ' ';
-            AppendLeft(line, r[F::LineCode], 4);
-            AppendLeft(line, r[F::LineDescription], d);
-            return line;
+            layout.fixed = true;
+            layout.AddLeft(type == RawType::kInstrumentPoint ? "2" : "1", 1);
+            layout.AddRight(r[F::InstrumentPoint], 10, 1), layout.AddLeft("", 1);
+            layout.AddRight(r[F::InstrumentHeight], 8, 2), layout.AddLeft("", 1);
+            layout.AddRight(r[F::Backsight], 10, 3), layout.AddLeft("", 1);
+            layout.AddRight(r[F::RodHeight], 8, 4), layout.AddLeft("", 1);
+            layout.AddRight(r[F::Angle], 10, 5), layout.AddLeft("", 1);
+            layout.AddRight(r[F::Distance], 9, 6), layout.AddLeft("", 1);
+            layout.AddRight(r[F::Vertical], 9, 7), layout.AddLeft("", 1);
+            // The foresight column of the file line is carried as read; no grid cell edits it.
+            layout.AddLeft(r[F::LineForesight], 10), layout.AddLeft("", 1);
+            layout.AddLeft(r[F::LineCode], 4, 9);
+            layout.AddLeft(r[F::LineDescription], d, 10);
+            return;
         case RawType::kForesight:
         case RawType::kForesightSlope:
-            line += type == RawType::kForesight ? '2' : '1';
-            line.append(31, ' ');
-            AppendRight(line, r[F::RodHeight], 8), line += ' ';
-            AppendRight(line, r[F::Angle], 10), line += ' ';
-            AppendRight(line, r[F::Distance], 9), line += ' ';
-            AppendRight(line, r[F::Vertical], 9), line += ' ';
-            AppendRight(line, r[F::Foresight], 10), line += ' ';
-            AppendLeft(line, r[F::Code], 4);
-            AppendLeft(line, r[F::Text], d);
-            return line;
+            layout.fixed = true;
+            layout.AddLeft(type == RawType::kForesight ? "2" : "1", 1);
+            layout.AddLeft("", 31);
+            layout.AddRight(r[F::RodHeight], 8, 4), layout.AddLeft("", 1);
+            layout.AddRight(r[F::Angle], 10, 5), layout.AddLeft("", 1);
+            layout.AddRight(r[F::Distance], 9, 6), layout.AddLeft("", 1);
+            layout.AddRight(r[F::Vertical], 9, 7), layout.AddLeft("", 1);
+            layout.AddRight(r[F::Foresight], 10, 8), layout.AddLeft("", 1);
+            layout.AddLeft(r[F::Code], 4, 9);
+            layout.AddLeft(r[F::Text], d, 10);
+            return;
         case RawType::kElevation:
-            Append(line, {"6E ", r[F::Point], " ", r[F::Elevation], " "});
-            AppendCodeText(line, r[F::Code], r[F::Text]);
-            break;
+            layout.Add("6E "), layout.Add(r[F::Point], 1), layout.Add(" ");
+            layout.Add(r[F::Elevation], 2), layout.Add(" ");
+            LayOutCodeText(layout, r[F::Code], r[F::Text]);
+            return;
         case RawType::kCoordinateValue:
-            Append(line, {"6C ", r[F::Point], " ", r[F::North], " ", r[F::East]});
-            if (!r[F::Elevation].empty()) Append(line, {" ", r[F::Elevation]});
-            line += ' ';
-            AppendCodeText(line, r[F::Code], r[F::Text]);
-            break;
-        case RawType::kLoopTraverse: Append(line, {"6LT ", r[F::Text]}); break;
-        case RawType::kClosedTraverse: Append(line, {"6CT ", r[F::Text]}); break;
-        case RawType::kOpenTraverse: Append(line, {"6OT ", r[F::Text]}); break;
-        case RawType::kEndOfTraverse: Append(line, {"6ET ", r[F::Text]}); break;
-        case RawType::kReferenceBearing: Append(line, {"6DR ", r[F::Point], " ", r[F::Bearing]}); break;
-        case RawType::kScale: Append(line, {"6S ", r[F::Scale]}); break;
-        case RawType::kForesightTie: Append(line, {"6FT ", r[F::Text]}); break;
-        case RawType::kComment: Append(line, {"6", r[F::Text]}); break;
-        case RawType::kBadRecord: Append(line, {"4", r[F::Text]}); break;
-        default: line = workingLine; break;
+            // Files hold north first; the grid shows it first in North-East order.
+            layout.Add("6C "), layout.Add(r[F::Point], 1), layout.Add(" ");
+            layout.Add(r[F::North], coordOrder == 1 ? 3 : 2), layout.Add(" ");
+            layout.Add(r[F::East], coordOrder == 1 ? 2 : 3);
+            if (!r[F::Elevation].empty()) layout.Add(" "), layout.Add(r[F::Elevation], 4);
+            layout.Add(" ");
+            LayOutCodeText(layout, r[F::Code], r[F::Text]);
+            return;
+        case RawType::kLoopTraverse: layout.Add("6LT "), layout.Add(r[F::Text], 1); return;
+        case RawType::kClosedTraverse: layout.Add("6CT "), layout.Add(r[F::Text], 1); return;
+        case RawType::kOpenTraverse: layout.Add("6OT "), layout.Add(r[F::Text], 1); return;
+        case RawType::kEndOfTraverse: layout.Add("6ET "), layout.Add(r[F::Text], 1); return;
+        case RawType::kReferenceBearing:
+            layout.Add("6DR "), layout.Add(r[F::Point], 1), layout.Add(" "), layout.Add(r[F::Bearing], 3);
+            return;
+        case RawType::kScale: layout.Add("6S "), layout.Add(r[F::Scale], 1); return;
+        case RawType::kForesightTie: layout.Add("6FT "), layout.Add(r[F::Text], 1); return;
+        case RawType::kComment:
+            // A blank keeps a comment such as "S 1.0" or "C" from reading back as another record.
+            layout.Add(ReadsAsAnotherRecord(r[F::Text]) ? "6 " : "6"), layout.Add(r[F::Text], 1);
+            return;
+        case RawType::kBadRecord: layout.Add("4"), layout.Add(r[F::Text], 1); return;
+        case RawType::kStandardError: {
+            // A comment "SE" followed by " KEY:value" for every value present; "SE " when none is.
+            static constexpr std::string_view kKeys[kSeCount] = {" X:",  " Y:",  " Z:",  " D:",  " PE:",
+                                                                 " RE:", " TE:", " IE:", " AZ:", " PPM:"};
+            layout.wholeFields = true;
+            layout.Add("6SE");
+            bool any = false;
+            for (int i = 0; i < kSeCount; ++i) {
+                const std::string_view v = r[SeField(i)];
+                if (v.empty()) continue;
+                layout.Add(kKeys[i]);
+                layout.Add(v, StandardErrorColumn(i, coordOrder));
+                any = true;
+            }
+            if (!any) layout.Add(" ");
+            return;
+        }
+        default:
+            // A line of no known kind is written back as it came.
+            layout.Add(WorkingLine());
+            return;
     }
-    FitToWidth(line, kRecordFixedWidth + d);
-    return line;
+}
+
+void CRawRecordBase::AppendLine(std::string& out) const {
+    if (type == RawType::kHeader) {
+        AppendHeaderLine(out, *this);
+        return;
+    }
+    LineLayout layout;
+    LayOut(layout, 0);
+    const size_t start = out.size();
+    const size_t limit = kRecordFixedWidth + DescriptionWidth(descWidth);
+    size_t kept = start;  // where the line ends with every field so far written whole
+    bool anyField = false;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const LinePiece& p = layout.pieces[i];
+        if (p.align != LinePiece::Align::Free) {
+            (p.align == LinePiece::Align::Right ? AppendRight : AppendLeft)(out, p.text, p.width);
+            continue;
+        }
+        // Where the line must be cut, a separator or key is not left at its end without the
+        // field it introduces (it would read back as a field of its own, or change one), and
+        // standard error values are left out rather than cut.
+        const size_t after = out.size() - start + p.text.size();
+        if (p.column == 0 ? anyField && after >= limit : layout.wholeFields && after > limit) {
+            if (layout.wholeFields) out.resize(kept);
+            break;
+        }
+        out.append(p.text);
+        if (p.column != 0 || !anyField) kept = out.size();
+        anyField = anyField || p.column != 0;
+    }
+    if (!layout.fixed) {
+        const bool cut = out.size() - start > limit;
+        out.resize(start + limit, ' ');
+        // Blanks a cut leaves at the end read back as nothing; they are written as padding.
+        for (size_t i = out.size(); cut && i > start && IsBlank(out[i - 1]); --i) out[i - 1] = ' ';
+        if (cut && type == RawType::kComment) RewriteCutStandardErrorText(out, start);
+    }
+}
+
+void CRawRecordBase::RewriteCutStandardErrorText(std::string& out, size_t start) const {
+    // A comment beginning "SE" that is no standard error text may become one when its end is
+    // cut off. It is then written as those standard errors are written, which is how the line
+    // reads back, so that saving it once more gives the same line.
+    std::array<std::string_view, kSeCount> values{};
+    const std::string_view text = TrimmedRightView(std::string_view(out).substr(start + 1));
+    if (!ReadStandardErrorText(text, values)) return;
+    CRawRecordBase errors(RawType::kStandardError, descWidth);
+    for (int i = 0; i < kSeCount; ++i)
+        errors.Set(SeField(i), NormaliseStandardError(i, Trimmed(values[static_cast<size_t>(i)])));
+    out.resize(start);
+    errors.AppendLine(out);
+}
+
+int CRawRecordBase::FirstCutColumn(int width, int coordOrder) const {
+    if (type == RawType::kHeader) return 0;
+    LineLayout layout;
+    LayOut(layout, coordOrder);
+    const size_t limit = kRecordFixedWidth + DescriptionWidth(width);
+    size_t at = 0;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const LinePiece& p = layout.pieces[i];
+        const size_t used = TrimmedRightView(p.text).size();
+        if (p.align != LinePiece::Align::Free) {
+            // An observation's description column is as wide as the file's description.
+            const size_t room = p.column == 10 ? DescriptionWidth(width) : p.width;
+            if (p.column != 0 && used > room) return p.column;
+            at += p.width;
+        } else {
+            if (p.column != 0 && at + used > limit) return p.column;
+            at += p.text.size();
+        }
+    }
+    return 0;
 }
 
 const std::string& CRawRecordBase::FormatLine(bool trim, int width) {
     if (width != -1) descWidth = static_cast<int16_t>(width);
     if (trim) TrimFields();
-    workingLine = BuildLine();
+    std::string line;
+    line.reserve(type == RawType::kHeader ? kHeaderLineLength : kRecordFixedWidth + DescriptionWidth(descWidth));
+    AppendLine(line);
+    workingLine = std::move(line);
     return workingLine;
 }
 
-void CRawRecordBase::ParseLine(bool trim) { ParseFields(workingLine, trim); }
+void CRawRecordBase::ParseLine(bool trim) { ParseFields(WorkingLine(), trim); }
 
 void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
     switch (type) {
@@ -214,25 +341,22 @@ void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
     if (trim) TrimFields();
 }
 
-const std::string& CRawRecord::FormatLine(bool trim, int width) {
-    if (width != -1) descWidth = static_cast<int16_t>(width);
-    if (trim) TrimFields();
-    // Both are written in another type's form; the writer parses the line again afterwards,
-    // which brings the fields back.
+void CRawRecord::LayOut(LineLayout& layout, int coordOrder) const {
+    const auto& r = *this;
     if (type == RawType::kReferenceBearing) {
-        std::string joined(operator[](F::Point));
-        Append(joined, {"-", operator[](F::ToPoint)});
-        Set(F::Point, joined);
-    } else if (type == RawType::kStandardError) {
-        Set(F::Text, StandardErrorText());
-        type = RawType::kComment;
+        // Both points in one token, joined by "-".
+        layout.Add("6DR "), layout.Add(r[F::Point], 1), layout.Add("-"), layout.Add(r[F::ToPoint], 2);
+        layout.Add(" "), layout.Add(r[F::Bearing], 3);
+        return;
     }
-    return CRawRecordBase::FormatLine(false, -1);
+    CRawRecordBase::LayOut(layout, coordOrder);
 }
 
-void CRawRecord::ParseLine(bool trim) { ParseText(workingLine, trim); }
+void CRawRecord::ParseLine(bool trim) { ParseText(WorkingLine(), trim); }
 
 void CRawRecord::ParseText(std::string_view line, bool trim) {
+    // A standard error's line is a comment line.
+    if (type == RawType::kStandardError) type = RawType::kComment;
     ParseFields(line, trim);
     if (type == RawType::kReferenceBearing) {
         std::string_view point = operator[](F::Point);
@@ -242,56 +366,68 @@ void CRawRecord::ParseText(std::string_view line, bool trim) {
             toPoint.resize(std::min(toPoint.find('-'), toPoint.size()));
             Set(F::ToPoint, toPoint);
             KeepField(F::Point, 0, dash);
+            // Read and trimmed is what a save trims it to.
+            if (trim) TrimField(F::Point), TrimField(F::ToPoint);
         }
     } else if (type == RawType::kComment) {
-        std::string_view text = operator[](F::Text);
-        if (text.starts_with("SE ") || text == "SE") {
+        std::array<std::string_view, kSeCount> values{};
+        if (ReadStandardErrorText(operator[](F::Text), values)) {
             type = RawType::kStandardError;
-            ParseStandardError();
+            SetStandardErrorValues(values);
         }
     }
 }
 
-void CRawRecord::ParseStandardError() {
-    for (int i = 0; i < kSeCount; ++i) Set(SeField(i), "");
-    std::string text = Str(F::Text);
-    SplitOff(text, ' ');  // the "SE" itself
-    std::string key = SplitOff(text, ':');
-    std::string value = SplitOff(text, ' ');
-    while (!key.empty()) {
-        int index = -1;
-        switch (key[0]) {
-            case 'X': index = kSeX; break;
-            case 'Y': index = kSeY; break;
-            case 'Z': index = kSeZ; break;
-            case 'D': index = kSeD; break;
-            case 'A': index = kSeAZ; break;
-            case 'R': index = kSeRE; break;
-            case 'T': index = kSeTE; break;
-            case 'I': index = kSeIE; break;
-            case 'P': index = key == "PPM" ? kSePPM : kSePE; break;
-            default: break;
-        }
-        if (index >= 0) Set(SeField(index), NormaliseStandardError(index, std::move(value)));
-        key = SplitOff(text, ':');
-        value = SplitOff(text, ' ');
-    }
-    Set(F::Text, text);
-}
-
-std::string CRawRecord::StandardErrorText() const {
-    static constexpr const char* kKeys[kSeCount] = {" X:",  " Y:",  " Z:",  " D:",  " PE:",
-                                                    " RE:", " TE:", " IE:", " AZ:", " PPM:"};
-    std::string out = "SE";
-    bool any = false;
+void CRawRecord::SetStandardErrorValues(const std::array<std::string_view, kSeCount>& values) {
+    // The values are views into this record's texts: those that stay as read are shared first,
+    // before storing the normalised ones may move the texts. Each is trimmed before it is
+    // normalised.
+    std::array<std::string, kSeCount> normal;
     for (int i = 0; i < kSeCount; ++i) {
-        std::string_view v = operator[](SeField(i));
-        if (v.empty()) continue;
-        Append(out, {kKeys[i], v});
-        any = true;
+        const std::string_view value = TrimmedView(values[static_cast<size_t>(i)]);
+        normal[static_cast<size_t>(i)] = NormaliseStandardError(i, std::string(value));
+        if (normal[static_cast<size_t>(i)] == value) Set(SeField(i), value);
     }
-    if (!any) out += ' ';
-    return out;
+    for (int i = 0; i < kSeCount; ++i)
+        if (normal[static_cast<size_t>(i)] != operator[](SeField(i))) Set(SeField(i), normal[static_cast<size_t>(i)]);
+    Set(F::Text, "");
+}
+
+int StandardErrorIndex(std::string_view key) {
+    if (key.empty()) return -1;
+    switch (key[0]) {
+        case 'X': return kSeX;
+        case 'Y': return kSeY;
+        case 'Z': return kSeZ;
+        case 'D': return kSeD;
+        case 'A': return kSeAZ;
+        case 'R': return kSeRE;
+        case 'T': return kSeTE;
+        case 'I': return kSeIE;
+        case 'P': return key == "PPM" ? kSePPM : kSePE;
+        default: return -1;
+    }
+}
+
+bool ReadStandardErrorText(std::string_view text, std::array<std::string_view, kSeCount>& values) {
+    if (text != "SE" && !text.starts_with("SE ")) return false;
+    std::string_view rest = text.substr(std::min<size_t>(3, text.size()));
+    std::array<bool, kSeCount> seen{};
+    while (!rest.empty()) {
+        const std::string_view token = SplitOff(rest, ' ');
+        const size_t colon = token.find(':');
+        const int index = colon == std::string_view::npos ? -1 : StandardErrorIndex(token.substr(0, colon));
+        if (index < 0 || seen[static_cast<size_t>(index)]) return false;
+        seen[static_cast<size_t>(index)] = true;
+        values[static_cast<size_t>(index)] = token.substr(colon + 1);
+    }
+    return true;
+}
+
+int StandardErrorColumn(int index, int coordOrder) {
+    if (index == kSeX) return coordOrder == 1 ? 1 : 2;
+    if (index == kSeY) return coordOrder == 1 ? 2 : 1;
+    return index + 1;
 }
 
 int StandardErrorMaxLength(int index) {

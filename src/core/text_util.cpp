@@ -67,14 +67,24 @@ int32_t DecimalValue(std::string_view s) {
     return static_cast<int32_t>(value >= kLimit ? kLimit - 1 : value);
 }
 
+namespace {
+
+// A text cut to a column loses the blanks its cut leaves at the end: reading the column trims
+// them, so the column is written as it will read back.
+std::string_view CutTo(std::string_view s, size_t width) {
+    return s.size() > width ? TrimmedRightView(s.substr(0, width)) : s;
+}
+
+}  // namespace
+
 void AppendLeft(std::string& out, std::string_view s, size_t width) {
-    s = s.substr(0, width);
+    s = CutTo(s, width);
     out.append(s);
     out.append(width - s.size(), ' ');
 }
 
 void AppendRight(std::string& out, std::string_view s, size_t width) {
-    s = s.substr(0, width);
+    s = CutTo(s, width);
     out.append(width - s.size(), ' ');
     out.append(s);
 }

@@ -40,7 +40,7 @@ void TrimRight(std::string& s);
 [[nodiscard]] int32_t DecimalValue(std::string_view s);
 
 // Appends s to out cut to width and blank-padded to width, on the right (left-justified) or on
-// the left (right-justified).
+// the left (right-justified). Blanks a cut leaves at the end of s become padding.
 void AppendLeft(std::string& out, std::string_view s, size_t width);
 void AppendRight(std::string& out, std::string_view s, size_t width);
 

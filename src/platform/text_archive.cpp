@@ -1,5 +1,6 @@
 #include "platform/text_archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vk {
@@ -10,15 +11,26 @@ TextArchive TextArchive::ForLoading(std::string bytes) {
 
 TextArchive TextArchive::ForStoring() { return TextArchive(Mode::Store, std::string()); }
 
+size_t TextArchive::Next(char c, size_t& cached) const {
+    if (cached == kUnknown || cached < pos_) {
+        const void* found = std::memchr(buffer_.data() + pos_, c, buffer_.size() - pos_);
+        cached = found ? static_cast<size_t>(static_cast<const char*>(found) - buffer_.data()) : buffer_.size();
+    }
+    return cached;
+}
+
 bool TextArchive::ReadLine(std::string_view& line) {
-    if (mode_ != Mode::Load || pos_ >= buffer_.size()) return false;
-    const char* begin = buffer_.data() + pos_;
-    size_t left = buffer_.size() - pos_;
-    const void* lf = std::memchr(begin, '\n', left);
-    size_t len = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : left;
-    pos_ += lf ? len + 1 : len;
-    if (lf && len > 0 && begin[len - 1] == '\r') --len;
-    line = std::string_view(begin, len);
+    const size_t end = buffer_.size();
+    if (mode_ != Mode::Load || pos_ >= end) return false;
+    const size_t stop = std::min(Next('\n', nextLf_), Next('\r', nextCr_));
+    line = std::string_view(buffer_.data() + pos_, stop - pos_);
+    if (stop == end) {
+        pos_ = end;
+    } else {
+        // CR LF is one line end; a CR or an LF alone is one too.
+        const bool crLf = buffer_[stop] == '\r' && stop + 1 < end && buffer_[stop + 1] == '\n';
+        pos_ = stop + (crLf ? 2 : 1);
+    }
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A text-line archive over a whole file held in memory: documents read their lines from it
-// when loading and write their text to it when storing. Reading accepts lines ended by LF or
-// CR LF and a last line without any line end; writing keeps the text exactly as given.
+// when loading and write their text to it when storing. Reading accepts lines ended by LF,
+// CR LF or CR alone, mixed in any way, and a last line without any line end; writing keeps the
+// text exactly as given.
 
 #include <cstddef>
 #include <string>
@@ -36,9 +37,16 @@ public:
 private:
     TextArchive(Mode mode, std::string bytes) : mode_(mode), buffer_(std::move(bytes)) {}
 
+    // Where the next LF and CR at or after pos_ lie (the end when there is none), so that each
+    // byte is searched once however the lines end.
+    static constexpr size_t kUnknown = static_cast<size_t>(-1);
+    [[nodiscard]] size_t Next(char c, size_t& cached) const;
+
     Mode mode_;
     std::string buffer_;
     size_t pos_ = 0;
+    size_t nextLf_ = kUnknown;
+    size_t nextCr_ = kUnknown;
 };
 
 }  // namespace vk

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/invalid_record_dialog.h"
 #include "core/raw_dump.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
@@ -139,7 +140,10 @@ TEST_F(RawDocTest, ReopeningASavedFileGivesTheSameRecords) {
                         "6SE X:0.02 PPM:3\n" + "6LT " + std::string(200, 'L') + "\n";
     ASSERT_TRUE(Open(bytes));
     std::string path = dir.File("round.vkr");
+    // The traverse text is longer than its line: the check says so and the surveyor saves anyway.
+    ui.dialogScripts.push_back([](DialogModel& d) { return static_cast<InvalidRecordDialog&>(d).OnIgnore(); });
     ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ui.dialogsRun, std::vector<std::string>{"INVALID Record"});
     doc.GetRecord(4)->Set(RawField::Text, std::string(183, 'L'));  // what the line has room for
     std::string first = DumpRawDocument(doc);
     ASSERT_TRUE(doc.OnOpenDocument(path));
@@ -242,6 +246,49 @@ TEST_F(RawDocTest, InsertLinesMakesOneRecordPerLine) {
     EXPECT_EQ(doc.GetRecord(2)->Str(RawField::Text), "A");
     EXPECT_EQ(doc.GetRecord(3)->Str(RawField::Text), "B");
     EXPECT_TRUE(doc.IsModified());
+    // Lines ended by CR alone are lines too.
+    EXPECT_EQ(doc.InsertLines(4, "6D\r6E\r"), 2);
+    EXPECT_EQ(doc.GetRecord(5)->Str(RawField::Text), "E");
+}
+
+TEST_F(RawDocTest, ALineOfNoKnownKindIsWrittenBackAsItCame) {
+    doc.OnNewDocument();
+    ASSERT_EQ(doc.InsertLines(1, "9 pasted from elsewhere\n6 comment"), 2);
+    EXPECT_EQ(doc.GetRecord(1)->type, RawType::kInvalid);
+    doc.validateRecords = false;
+    const std::string path = dir.File("out.vkr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const std::string saved = test::TempDir::Read(path);
+    EXPECT_EQ(saved.substr(500, 109), std::string("9 pasted from elsewhere") + std::string(84, ' ') + "\r\n");
+}
+
+TEST_F(RawDocTest, ValuesTheLineCannotHoldAreReportedAndStayWholeInMemory) {
+    ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n6 comment\n"));
+    CRawRecord& se = Add(RawType::kStandardError);
+    const std::string sixteen = "1234567890.12345";
+    for (int i = 0; i < kSeCount; ++i) se.Set(SeField(i), sixteen);
+    CRawRecord& bearing = Add(RawType::kReferenceBearing);
+    bearing.Set(RawField::Point, "100");
+    bearing.Set(RawField::ToPoint, "101");
+    bearing.Set(RawField::Bearing, std::string(120, '1'));
+    EXPECT_EQ(doc.CheckRecord(2), 6);  // RE is the first value past the line's end
+    EXPECT_EQ(doc.CheckRecord(3), 3);
+
+    // Saving asks about both; the surveyor saves anyway.
+    for (int i = 0; i < 2; ++i)
+        ui.dialogScripts.push_back([](DialogModel& d) { return static_cast<InvalidRecordDialog&>(d).OnIgnore(); });
+    const std::string path = dir.File("out.vkr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ui.dialogsRun.size(), 2u);
+    // The file holds what fits, standard error values only whole; the records keep everything.
+    const std::string saved = test::TempDir::Read(path);
+    const std::string seLine = "6SE X:" + sixteen + " Y:" + sixteen + " Z:" + sixteen + " D:" + sixteen + " PE:" + sixteen;
+    EXPECT_EQ(saved.substr(609, 107), seLine + std::string(107 - seLine.size(), ' '));
+    EXPECT_EQ(saved.substr(718, 107), ("6DR 100-101 " + std::string(120, '1')).substr(0, 107));
+    for (int i = 0; i < kSeCount; ++i) EXPECT_EQ(doc.GetRecord(2)->Str(SeField(i)), sixteen) << i;
+    EXPECT_EQ(doc.GetRecord(2)->type, RawType::kStandardError);
+    EXPECT_EQ(doc.GetRecord(3)->Str(RawField::Bearing), std::string(120, '1'));
+    EXPECT_EQ(doc.GetRecord(3)->Str(RawField::Point), "100");
 }
 
 TEST_F(RawDocTest, RecordsReadFromTheFileAreMadeWhenFirstUsed) {

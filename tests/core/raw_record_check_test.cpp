@@ -342,6 +342,46 @@ TEST(RecordCheck, TrimmingFirstKeepsTheTrimmedText) {
     EXPECT_EQ(se.Str(RawField::Text), " rest ");
 }
 
+// Fields the file's line cannot hold whole are reported, so saving never cuts a value unasked.
+TEST(RecordCheck, FieldsTheLineCannotHoldAreReportedByTheirColumn) {
+    const std::string sixteen = "1234567890.12345";
+    struct CutCase {
+        const char* what;
+        int type;
+        Fill fill;
+        int width;       // the file's description length
+        int coordOrder;
+        int expected;
+    };
+    const CutCase cases[] = {
+        {"fits", kFS, [](CRawRecord& r) { r.Set(RawField::Foresight, "ABCDEFGHIJ"); r.Set(RawField::Text, std::string(20, 'd')); }, 20, 0, 0},
+        {"rod height", kFS, [](CRawRecord& r) { r.Set(RawField::RodHeight, "123456789"); }, 20, 0, 4},
+        {"code", kFS, [](CRawRecord& r) { r.Set(RawField::Code, "CODES"); }, 20, 0, 9},
+        {"description", kFS, [](CRawRecord& r) { r.Set(RawField::Text, std::string(21, 'd')); }, 20, 0, 10},
+        {"description, narrower file", kFS, [](CRawRecord& r) { r.Set(RawField::Text, "abc"); }, 2, 0, 10},
+        {"instrument point", kIP, [](CRawRecord& r) { r.Set(RawField::InstrumentPoint, "ABCDEFGHIJK"); }, 20, 0, 1},
+        {"line description, blanks past the end", kIP,
+         [](CRawRecord& r) { r.Set(RawField::LineDescription, "HUB" + std::string(40, ' ')); }, 20, 0, 0},
+        {"comment", RawType::kComment, [](CRawRecord& r) { r.Set(RawField::Text, std::string(106, 'c')); }, 20, 0, 0},
+        {"long comment", RawType::kComment, [](CRawRecord& r) { r.Set(RawField::Text, std::string(107, 'c')); }, 20, 0, 1},
+        {"traverse", RawType::kLoopTraverse, [](CRawRecord& r) { r.Set(RawField::Text, std::string(84, 'l')); }, 0, 0, 1},
+        {"coordinate text", RawType::kCoordinateValue,
+         [](CRawRecord& r) { r.Set(RawField::Point, "1"); r.Set(RawField::Text, std::string(100, 't')); }, 20, 0, 10},
+        {"coordinate east, East-North", RawType::kCoordinateValue,
+         [&](CRawRecord& r) { r.Set(RawField::North, sixteen + sixteen + sixteen + sixteen + sixteen); r.Set(RawField::East, "12345"); }, 0, 1, 2},
+        {"bearing", RawType::kReferenceBearing, [](CRawRecord& r) { r.Set(RawField::Bearing, std::string(100, 'N')); }, 0, 0, 3},
+        {"standard error values past the line", RawType::kStandardError,
+         [&](CRawRecord& r) { for (int i = 0; i < kSeCount; ++i) r.Set(SeField(i), sixteen); }, 20, 0, 6},
+        {"standard error Y of the East-North order", RawType::kStandardError,
+         [&](CRawRecord& r) { r.Set(RawField::SeX, std::string(60, '1')); r.Set(RawField::SeY, std::string(30, '2')); }, 0, 1, 2},
+    };
+    for (const CutCase& c : cases) {
+        CRawRecord r(c.type, 0);
+        c.fill(r);
+        EXPECT_EQ(r.FirstCutColumn(c.width, c.coordOrder), c.expected) << c.what;
+    }
+}
+
 TEST(RecordCheck, RecordsReadFromLines) {
     // The check sees what parsing left: trimmed fields and the split bearing points.
     EXPECT_EQ(

@@ -129,12 +129,43 @@ TEST(RawRecord, StandardErrorIsWrittenAsCommentAndReadBackNormalised) {
     EXPECT_EQ(back.type, RawType::kStandardError);
     for (int i = 0; i < kSeCount; ++i) EXPECT_EQ(back.Str(SeField(i)), "");
 
-    CRawRecord setup("6SE SETUP", 0);
-    EXPECT_EQ(setup.type, RawType::kStandardError);
-    CRawRecord all("6SE X:1 Y:.5 Z:2.5 D:3 PE:5 RE:.1 TE:* IE:4 AZ:7 PPM:2.5 Q:9", 0);
+    CRawRecord all("6SE X:1 Y:.5 Z:2.5 D:3 PE:5 RE:.1 TE:* IE:4 AZ:7 PPM:2.5", 0);
     const char* expected[kSeCount] = {"1.00000", "0.50000", "2.50000", "3.00000", "5.0000",
                                       "0.1000",  "*",       "4.00000", "7.0000",  "2.500"};
     for (int i = 0; i < kSeCount; ++i) EXPECT_EQ(all.Str(SeField(i)), expected[i]) << i;
+}
+
+// Only a text written as standard errors are ("SE", then "KEY:value" tokens, one blank apart,
+// each key once) is read as one; any other comment beginning "SE" stays a comment, whole, since
+// writing it as a standard error would drop the rest of its text.
+TEST(RawRecord, CommentsThatAreNotStandardErrorTextStayComments) {
+    for (const char* line : {"6SE SETUP", "6SE X:1 Q:9", "6SE X:1  Y:2", "6SE X:1 X:2", "6SE X:1 note"}) {
+        CRawRecord r(line, 0);
+        EXPECT_EQ(r.type, RawType::kComment) << line;
+        EXPECT_EQ(r.Str(RawField::Text), std::string(line).substr(1)) << line;
+        EXPECT_EQ(r.FormatLine(true, 0), Padded(line, 87)) << line;
+    }
+    for (const char* line : {"6SE", "6SE ", "6SE X:", "6SEX:1"}) {
+        CRawRecord r(line, 0);
+        EXPECT_EQ(r.type, std::string(line) == "6SEX:1" ? RawType::kComment : RawType::kStandardError) << line;
+    }
+}
+
+// A comment written behind another record's prefix would read back as that record; it keeps a
+// blank in front instead.
+TEST(RawRecord, CommentsThatLookLikeOtherRecordsAreWrittenToReadBackAsComments) {
+    for (const char* text : {"S 1.0", "C", "LT", "E 5 6", "DR 1-2 3", "FTx", "CT here", "S"}) {
+        CRawRecord comment(RawType::kComment, 0);
+        comment.Set(RawField::Text, text);
+        const std::string line = comment.FormatLine(true, 0);
+        EXPECT_EQ(line, Padded(std::string("6 ") + text, 87)) << text;
+        CRawRecord back(line, 0);
+        EXPECT_EQ(back.type, RawType::kComment) << text;
+        EXPECT_EQ(back.Str(RawField::Text), text);
+    }
+    CRawRecord plain(RawType::kComment, 0);
+    plain.Set(RawField::Text, "Sun");
+    EXPECT_EQ(plain.FormatLine(true, 0), Padded("6Sun", 87));
 }
 
 TEST(RawRecord, NormalisesStandardErrorValues) {

@@ -16,7 +16,7 @@ std::vector<std::string> Lines(const std::string& bytes) {
     return lines;
 }
 
-TEST(TextArchive, ReadsLinesEndedByLfOrCrLfAndALastLineWithoutEnd) {
+TEST(TextArchive, ReadsLinesEndedByLfCrLfOrCrAloneAndALastLineWithoutEnd) {
     struct Case {
         std::string bytes;
         std::vector<std::string> lines;
@@ -26,8 +26,12 @@ TEST(TextArchive, ReadsLinesEndedByLfOrCrLfAndALastLineWithoutEnd) {
         {"a\n", {"a"}},
         {"a\r\nb\nc", {"a", "b", "c"}},
         {"\n\n", {"", ""}},
-        {"a\r\r\n", {"a\r"}},          // only the CR right before the LF belongs to the line end
-        {"x\ry\n", {"x\ry"}},          // a lone CR is not a line end
+        {"a\r\r\n", {"a", ""}},         // a CR alone, then CR LF
+        {"x\ry\n", {"x", "y"}},
+        {"a\rb\rc", {"a", "b", "c"}},
+        {"a\r", {"a"}},
+        {"\r\n\r", {"", ""}},
+        {"a\nb\r\nc\rd\n\re", {"a", "b", "c", "d", "", "e"}},
         {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << testing::PrintToString(c.bytes);

@@ -136,8 +136,9 @@ const Command kCheckCommand{
     "  FILE:INDEX: CATEGORY: column COLUMN: CAPTION\n"
     "FILE is the path as given, INDEX the data record's index (from 1), CATEGORY its record\n"
     "type's name, COLUMN the grid column (1 to 10) of its first offending field (a field\n"
-    "marked invalid between asterisks, or a required field left empty) and CAPTION that\n"
-    "column's caption under the file's settings, for example\n"
+    "marked invalid between asterisks, a required field left empty, or a field longer than\n"
+    "the file's line can hold) and CAPTION that column's caption under the file's settings,\n"
+    "for example\n"
     "  job.vkr:3: Instr.Point: column 5: Horz.Angle\n",
     RunCheck};
 

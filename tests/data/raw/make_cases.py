@@ -161,7 +161,7 @@ def every_type():
         (13, "Foresight Tie", [("text", "yz")]),
         (18, "Std. Error", se_fields([("x", "0.02000"), ("ppm", "3")])),
         (18, "Std. Error", se_fields([])),
-        (18, "Std. Error", se_fields([])),
+        (14, "Comment", [("text", "SE SETUP")]),  # not standard error text: kept whole
         (14, "Comment", [("text", "Just a comment")]),
         (15, "Bad Record", [("text", "garbage line")]),
     ]
@@ -192,7 +192,7 @@ def every_type():
         other("6FT yz", d),
         other("6SE X:0.02000 PPM:3", d),
         other("6SE ", d),
-        other("6SE ", d),
+        other("6SE SETUP", d),
         other("6Just a comment", d),
         other("4garbage line", d),
     ]
@@ -270,6 +270,40 @@ def bad_settings():
     write_case("bad_settings", input_bytes, dump, rewrite)
 
 
+def cr_line_ends():
+    # Lines ended by CR alone read as LF and CR LF lines do; a CR LF and an LF among them too.
+    d = 20
+    lines = [header(job="CR", d=d), "6 first", "6S 1.0", "6 third", "6E 7 12.5 'PT"]
+    input_bytes = lines[0] + "\r" + lines[1] + "\r" + lines[2] + "\r\n" + lines[3] + "\n" + lines[4] + "\r" + \
+        EOF_CHAR * (87 + d)
+    recs = [(14, "Comment", [("text", "first")]), (10, "Scale", [("scale", "1.0")]),
+            (14, "Comment", [("text", "third")]),
+            (3, "Elevation", [("point", "7"), ("elevation", "12.5"), ("code", ""), ("text", "PT")])]
+    dump = dump_header(job="CR", d=d)
+    for i, (t, cat, fields) in enumerate(recs, 1):
+        dump += dump_rec(i, t, cat, fields)
+    out = [header(job="CR", d=d, count=4), other("6first", d), other("6S 1.0", d), other("6third", d),
+           other("6E 7 12.5 'PT", d)]
+    rewrite = "".join(l + "\r\n" for l in out) + EOF_CHAR * (87 + d)
+    write_case("cr_line_ends", input_bytes, dump, rewrite)
+
+
+def se_beyond_line():
+    # Standard error values the line has no room for: the values that fit are written whole and
+    # the others left out, never cut into other numbers.
+    d = 20
+    big = "1234567890.12345"
+    line = "6SE X:%s Y:%s Z:%s D:%s PE:1.5 RE:2.5 TE:3.25 IE:4.5 AZ:5 PPM:6" % (big, big, big, big)
+    input_bytes = header(job="SE", d=d) + "\r\n" + line + "\r\n"
+    recs = [(18, "Std. Error", se_fields([("x", big), ("y", big), ("z", big), ("d", big), ("pe", "1.5000"),
+                                          ("re", "2.5000"), ("te", "3.25000"), ("ie", "4.50000"), ("az", "5.0000"),
+                                          ("ppm", "6")]))]
+    dump = dump_header(job="SE", d=d) + dump_rec(1, *recs[0])
+    written = "6SE X:%s Y:%s Z:%s D:%s PE:1.5000 RE:2.5000" % (big, big, big, big)
+    rewrite = header(job="SE", d=d, count=1) + "\r\n" + other(written, d) + "\r\n" + EOF_CHAR * (87 + d)
+    write_case("se_beyond_line", input_bytes, dump, rewrite)
+
+
 def refused():
     # The listing of a file without a header shows today's date in its new header: not compared.
     # The message names the file (vktool writes a message's line breaks as blanks).
@@ -289,4 +323,6 @@ if __name__ == "__main__":
     desc_len(100, "desc_len_100")
     overlong_fields()
     bad_settings()
+    cr_line_ends()
+    se_beyond_line()
     refused()
