@@ -255,6 +255,11 @@ void MainWindow::CreateStatusBar() {
         pane->setEnabled(false);
         statusBar()->addPermanentWidget(pane);
     }
+    // The message pane says "Ready" whenever nothing else is shown (a menu item's tip clears
+    // it while the pointer is over the item).
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) statusBar()->showMessage(QStringLiteral("Ready"));
+    });
     statusBar()->showMessage(QStringLiteral("Ready"));
 }
 

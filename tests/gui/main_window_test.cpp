@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -314,6 +315,7 @@ TEST_F(MainWindowTest, TheWindowMenuAndCtrlTabGoThroughTheDocuments) {
                           {"&1 a.vkr", false}, {"&2 b.vkr", false}, {"&3 c.vkr", true}}));
     QTest::keyClick(menu, Qt::Key_1);
     EXPECT_EQ(active(), "a.vkr");
+    EXPECT_EQ(window_->statusBar()->currentMessage(), QStringLiteral("Ready"));  // once the menu has gone
 
     const std::pair<int, Qt::KeyboardModifiers> steps[] = {
         {Qt::Key_Tab, Qt::ControlModifier}, {Qt::Key_F6, Qt::ControlModifier},
