@@ -80,6 +80,9 @@ bool COXBaseGrid::OnChar(char c) {
     if (!current_.IsValid() || !selection_.IsSingleCell() || selection_.top != current_.row ||
         selection_.left != current_.col)
         return false;
+    // A current cell out of view (Enter moves below the last row on the screen without
+    // scrolling) is brought back for the edit, so that nothing typed is lost.
+    if (!IsCellVisible(current_.row, current_.col)) ScrollToShow(current_.row, current_.col);
     if (!IsCellVisible(current_.row, current_.col)) return false;
     editText_.assign(1, c);
     if (BeginEdit()) return true;

@@ -40,13 +40,22 @@ TEST_F(GridEdit, TypingStartsNothingWhereAnEditCannotBegin) {
     G().OnKeyDown(GridKey::Right, {true, false});  // two cells selected
     EXPECT_FALSE(G().OnChar('x'));
     G().SetCurrentCell(2, 2);
-    G().OnVScroll(ScrollCommand::ThumbPosition, 5);  // current cell scrolled out
-    EXPECT_FALSE(G().OnChar('x'));
-    G().OnVScroll(ScrollCommand::Top);
     G().EnableEdit(false);
     EXPECT_FALSE(G().OnChar('x'));
     EXPECT_FALSE(host_.editorShown);
     EXPECT_TRUE(G().GetEditText().empty());
+}
+
+// Typing at a current cell out of view (after Enter on the last row on the screen, or the
+// scroll bar) brings it back and edits it: what is typed is never dropped unseen.
+TEST_F(GridEdit, TypingAtACellOutOfViewBringsItBackAndEditsIt) {
+    G().SetCurrentCell(2, 2);
+    G().OnVScroll(ScrollCommand::ThumbPosition, 5);
+    ASSERT_FALSE(G().IsCellVisible(2, 2));
+    EXPECT_TRUE(G().OnChar('x'));
+    EXPECT_TRUE(G().IsCellVisible(2, 2));
+    EXPECT_TRUE(host_.editorShown);
+    EXPECT_EQ(G().GetEditText(), "x");
 }
 
 struct EndKeyCase {

@@ -246,6 +246,17 @@ TEST_F(MainWindowTest, EnterDoesNotScrollAndAClickDuringAnEditLandsUnderThePoint
         EXPECT_EQ(g.FirstVisibleRow(), top);
         EXPECT_EQ(g.GetCurrentCell(), (end == Qt::Key_Return ? CellPos{partial + 1, partialCol} : CellPos{top + 1, col}));
     }
+    // After Enter the current row is out of view: the next value typed is not lost, it goes
+    // into that row, brought into view for it.
+    g.OnVScroll(ScrollCommand::Top);
+    ASSERT_TRUE(g.SetCurrentCell(partial, partialCol, false));
+    Keys(grid, QStringLiteral("5"));
+    Key(grid->Editor(), Qt::Key_Return);
+    ASSERT_FALSE(g.IsCellVisible(partial + 1, partialCol));
+    ASSERT_TRUE(view.IsCellEditable(partial + 1, partialCol));
+    Keys(grid, QStringLiteral("6"));
+    EXPECT_TRUE(g.IsEditActive());
+    EXPECT_TRUE(g.IsCellVisible(partial + 1, partialCol));
 }
 
 // The toolbar context menu: the standard toolbar and the current kind's bars, checked while
