@@ -176,6 +176,13 @@ bool VKEditorApp::SaveAs(CRawView& view) {
     auto chosen = services_.ui.AskSaveFileName(options);
     if (!chosen) return false;
     const std::string path = Absolute(*chosen);
+    // Two documents on one file would each overwrite what the other saved.
+    if (OpenDocument* other = FindFile(path); other && other->view.get() != &view) {
+        services_.ui.Tell("Cannot save as \"" + path + "\":\nthe file is open in another window. Close it there first, "
+                          "or choose another name.",
+                          MsgIcon::Exclamation);
+        return false;
+    }
     if (!doc.OnSaveDocument(path)) return false;
     AddRecentFile(path);
     return true;

@@ -197,7 +197,16 @@ TEST_F(EditorAppTest, ARelativeNameIsKeptAbsoluteAndTheFileIsNeverOpenedTwice) {
     view->OnCommand(cmd::kAddComment);
     ASSERT_TRUE(app_.Save(*view));
     EXPECT_EQ(test::TempDir::Read(unrelated), "unrelated\n");
-    EXPECT_NE(test::TempDir::Read(a), test::TempDir::Read(kSample));
+    const std::string saved = test::TempDir::Read(a);
+    EXPECT_NE(saved, test::TempDir::Read(kSample));
+
+    // Nor does Save As put a second document on it.
+    CRawView* untitled = app_.NewDocument(DocKind::Raw);
+    ui_.fileNames = {"../link.vkr"};
+    EXPECT_FALSE(app_.SaveAs(*untitled));
+    EXPECT_NE(ui_.messages.back().text.find("open in another window"), std::string::npos);
+    EXPECT_EQ(test::TempDir::Read(a), saved);
+    EXPECT_TRUE(untitled->GetRawDoc().GetPathName().empty());
 }
 
 // Keys written with their modifiers in one order ("Alt+Ctrl+P" is "Ctrl+Alt+P").
