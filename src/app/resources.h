@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editing/command_ids.h"
+
 namespace vk {
 
 namespace cmd {
@@ -31,16 +33,6 @@ inline constexpr int kHelp = 57670;
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
 // Commands of the views that later versions add; their menu items are shown disabled.
-inline constexpr int kGoTo = 32821;
-inline constexpr int kFind = 32822;
-inline constexpr int kReplace = 32823;
-inline constexpr int kChangePointId = 32825;
-inline constexpr int kChangeHeight = 32826;
-inline constexpr int kChangeAngle = 32827;
-inline constexpr int kChangeDistance = 32828;
-inline constexpr int kFindNext = 32829;
-inline constexpr int kFindPrev = 32830;
-inline constexpr int kDescLen = 32837;
 inline constexpr int kCoordsFromFile = 32873;
 }  // namespace cmd
 

@@ -40,6 +40,18 @@ inline constexpr int kInsertComment = 32794;
 inline constexpr int kInsertForesightTie = 32857;
 inline constexpr int kInsertStandardError = 32872;
 
+// Tools: go to, find and replace, the change tools and the description length.
+inline constexpr int kGoTo = 32821;
+inline constexpr int kFind = 32822;
+inline constexpr int kReplace = 32823;
+inline constexpr int kChangePointId = 32825;
+inline constexpr int kChangeHeight = 32826;
+inline constexpr int kChangeAngle = 32827;
+inline constexpr int kChangeDistance = 32828;
+inline constexpr int kFindNext = 32829;
+inline constexpr int kFindPrev = 32830;
+inline constexpr int kDescLen = 32837;
+
 // Toolbars and settings of the raw data view.
 inline constexpr int kAddToolbar = 32818;
 inline constexpr int kInsertToolbar = 32819;

@@ -49,6 +49,8 @@ bool CRawGrid::OnKeyDown(GridKey key, KeyMods mods) {
     return COXCellGrid::OnKeyDown(key, mods);
 }
 
+bool CRawGrid::CopyToClipboard() { return view_.Copy(); }
+
 void CRawGrid::RedrawCaptions() {
     for (int col = 0; col < GetColumnCount(); ++col) InvalidateCell(0, col);
 }

@@ -36,6 +36,8 @@ public:
     std::unique_ptr<COXCellEdit> CreateCellEdit() override;
     void OnEndEditKey() override;
     bool OnKeyDown(GridKey key, KeyMods mods) override;
+    // Ctrl+C in the grid copies as the view's Copy does (records or a column).
+    bool CopyToClipboard() override;
 
     // Redraws the header row, whose captions follow the current row.
     void RedrawCaptions();

@@ -74,8 +74,27 @@ public:
     void Cut();
     // Copies the selection to the clipboard.
     virtual bool Copy();
+    // Pastes the clipboard: records before the selected row, or a column of descriptions.
+    void Paste();
     void UndoCommand();
     void RedoCommand();
+
+    // ---- Tools: go to, find and replace, change tools, description length -------------------
+    // The commands of the Tools menu and Paste; false for any other id.
+    bool OnToolCommand(int id);
+    bool OnUpdateToolCommand(int id, CommandState& state);
+    // Whether the search engine looks at a cell in a search mode (0 find and replace, 1 point
+    // IDs, 2 distances, 3 angles, 4 heights); distanceForms are the observation forms the
+    // distance tool covers (1 horizontal, 2 slope).
+    [[nodiscard]] virtual bool AcceptsSearchCell(int row, int col, int mode, int distanceForms) const;
+    // The column a change tool's check box stands for (mode as above, boxes from 0); 0 none.
+    [[nodiscard]] virtual int GetToolColumn(int mode, int box) const;
+    // The column that holds descriptions: a column on the clipboard pastes only there.
+    [[nodiscard]] virtual int GetDescColumn() const { return 10; }
+    // Whether a record made from a pasted line is one to insert (a line of no known kind is not).
+    [[nodiscard]] virtual bool IsDataRecord(const Record& record) const;
+    // What the value checks know of the file (the change tools check their inputs with it).
+    [[nodiscard]] virtual CheckContext GetCheckContext() const { return MakeCheckContext(); }
 
     // ---- Undo history -------------------------------------------------------------------
     UndoStep* RecordStep(std::unique_ptr<UndoStep> step, bool execute);

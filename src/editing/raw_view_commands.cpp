@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/raw_doc.h"
+#include "editing/clipboard_commands.h"
 #include "editing/command_ids.h"
 #include "editing/raw_grid.h"
 #include "editing/raw_view.h"
@@ -52,6 +53,7 @@ const TypeCommand* FindTypeCommand(int id, bool& insert) {
 // ---- Command routing -------------------------------------------------------------------
 
 bool CRawView::OnCommand(int id) {
+    if (OnToolCommand(id)) return true;
     bool insert = false;
     if (const TypeCommand* c = FindTypeCommand(id, insert)) {
         if (c->type == 0)
@@ -80,6 +82,7 @@ bool CRawView::OnCommand(int id) {
 }
 
 bool CRawView::OnUpdateCommand(int id, CommandState& state) {
+    if (OnUpdateToolCommand(id, state)) return true;
     bool insert = false;
     if (FindTypeCommand(id, insert)) return true;
     const bool editing = grid_->IsEditActive();
@@ -188,7 +191,7 @@ void CRawView::Cut() {
 
 bool CRawView::Copy() {
     if (grid_->IsEditActive()) return false;
-    return grid_->CopyToClipboard();
+    return CopySelection(*this);
 }
 
 void CRawView::UndoCommand() {

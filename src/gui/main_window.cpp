@@ -326,6 +326,8 @@ void MainWindow::UpdateCommands() {
         if (id >= cmd::kFileMru1 && id < cmd::kFileMru1 + cmd::kRecentFileCount) {
             action->setText(ToQt(state.text));
             action->setVisible(state.enabled || id == cmd::kFileMru1);
+        } else if (!state.text.empty() && action->text() != ToQt(state.text)) {
+            action->setText(ToQt(state.text));  // Paste reads "Insert" while records are on the clipboard
         }
     }
     for (auto& [window, shown] : views_) {

@@ -23,6 +23,7 @@
 #include "gui/raw_file_settings_dialog_widget.h"
 #include "gui/record_color_dialog_widget.h"
 #include "gui/latin1.h"
+#include "gui/tool_dialogs.h"
 
 namespace vk {
 
@@ -172,6 +173,7 @@ QtUi::QtUi() {
     RegisterDialog(OtherEditOptionsDialog::kName, &OtherEditOptionsDialogWidget::Make);
     RegisterDialog(RecordColorDialog::kName, &RecordColorDialogWidget::Make);
     RegisterDialog(ColorPickerDialog::kName, &ColorPickerDialogWidget::Make);
+    RegisterToolDialogs(*this);
 }
 
 void QtUi::RegisterDialog(std::string name, DialogFactory factory) {
@@ -212,6 +214,16 @@ std::optional<std::string> QtUi::ClipboardText() {
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     if (!data || !data->hasText()) return std::nullopt;
     return FromQt(data->text());
+}
+
+std::optional<char> QtUi::ClipboardLead() {
+    if (!HaveGuiApplication()) return std::nullopt;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasText()) return std::nullopt;
+    const QString text = data->text();
+    if (text.isEmpty()) return std::nullopt;
+    return text.front().toLatin1();
 }
 
 DialogResult QtUi::RunDialog(DialogModel& dialog) {

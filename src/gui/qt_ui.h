@@ -56,6 +56,8 @@ public:
     void Beep() override;
     bool SetClipboardText(const std::string& text) override;
     std::optional<std::string> ClipboardText() override;
+    // Reads only the first character: the menus ask several times a second.
+    std::optional<char> ClipboardLead() override;
     // Runs the registered widget modally: Ok when it was accepted, otherwise Cancel. A model
     // with no registered widget is a fault of the program: it is reported on stderr and
     // answered with Cancel.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file_settings.h"
+#include "platform/search_options.h"
 #include "platform/user_defaults.h"
 
 namespace vk {
@@ -42,6 +43,9 @@ struct AppState {
     // The open views, in the order their documents were opened: each view adds itself when it
     // is made and takes itself out when it goes. The settings and colour dialogs walk it.
     std::vector<View*> openViews;
+
+    // Find, replace and the change tools: one set of options for every view.
+    SearchOptions search;
 
     // Starts the current values from the user defaults.
     void TakeCurrentFromDefaults() {

@@ -52,6 +52,13 @@ public:
     [[nodiscard]] virtual bool SetClipboardText(const std::string& text) = 0;
     // The clipboard's text, or nothing when it holds no text.
     [[nodiscard]] virtual std::optional<std::string> ClipboardText() = 0;
+    // The first character of the clipboard's text, or nothing when it holds no text (or an
+    // empty one). Menus ask it often: an implementation may answer without copying the text.
+    [[nodiscard]] virtual std::optional<char> ClipboardLead() {
+        const std::optional<std::string> text = ClipboardText();
+        if (!text || text->empty()) return std::nullopt;
+        return text->front();
+    }
 
     virtual DialogResult RunDialog(DialogModel& dialog) = 0;
 

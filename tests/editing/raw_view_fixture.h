@@ -38,15 +38,21 @@ protected:
         ASSERT_TRUE(doc_.OnOpenDocument(path));
         MakeView();
     }
-    void MakeView() {
+    void MakeView() { (void)MakeViewOf<CRawView>(); }
+    // The same with a view of a class derived from CRawView.
+    template <class ViewClass>
+    ViewClass& MakeViewOf() {
         view_.reset();
-        view_ = std::make_unique<CRawView>(doc_, ui_);
+        auto view = std::make_unique<ViewClass>(doc_, ui_);
+        ViewClass& made = *view;
+        view_ = std::move(view);
         CRawGrid& g = view_->Grid();
         g.SetFont(GridMetrics{16, 8}, false);
         g.SetScrollBarExtents(16, 16);
         g.SetWindowSize(1400, 600);
         g.Create(host_, view_.get(), 1);
         view_->OnInitialUpdate();
+        return made;
     }
 
     CRawView& View() { return *view_; }
