@@ -6,6 +6,7 @@
 #include "platform/suite_block.h"
 #include "app/version.h"
 #include "core/raw_doc.h"
+#include "core/string_table.h"
 #include "editing/raw_view.h"
 #include "platform/env.h"
 #include "platform/file_io.h"
@@ -13,6 +14,8 @@
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "settings/user_defaults_io.h"
+#include "store/app_store.h"
+#include "store/store_errors.h"
 
 namespace vk {
 
@@ -47,8 +50,14 @@ VKEditorApp::~VKEditorApp() {
 
 bool VKEditorApp::Start() {
     LoadRecentFiles();
-    // The indexed record store needs no set-up of its own yet.
-    storeOpen = true;
+    // Nothing is open yet, so a store that cannot start ends the start-up without harm.
+    if (!storeOpen) {
+        if (StartStore(state_) != kStoreOk) {
+            services_.ui.Tell(LoadString(kIdsErrorInitializingStore), MsgIcon::Exclamation);
+            return false;
+        }
+        storeOpen = true;
+    }
     AttachSuiteBlock(services_.sharedBlock, state_);
     LoadUserDefaults(services_.settings, state_);
     state_.TakeCurrentFromDefaults();
@@ -66,6 +75,7 @@ void VKEditorApp::OpenCommandLine(const std::vector<std::string>& files) {
 }
 
 void VKEditorApp::Exit() {
+    if (storeOpen) (void)ShutDownStore(state_);
     storeOpen = false;
     SaveUserDefaults(services_.settings, state_.defaults);
     SaveRecentFiles();

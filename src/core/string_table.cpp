@@ -27,7 +27,7 @@ constexpr Entry kTable[] = {
     {kIdsRecordShortened, "Record %1 will be SHORTENED."},
     {kIdsErrorOpeningFile, "ERROR Opening File"},
     {kIdsErrorReadingFile, "ERROR Reading from File"},
-    {kIdsErrorInitializingStore, "ERROR initializing CTree."},
+    {kIdsErrorInitializingStore, "ERROR initializing store."},
     {kIdsNoRecordsToSave, "No records to save."},
 };
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace vk {
 
+class IndexedStore;  // store/indexed_store.h
 class View;
 
 // Size of the suite's shared settings block and of the program's private copy of it.
@@ -20,6 +22,10 @@ inline constexpr size_t kSuiteBlockSize = 4384;
 
 struct AppState {
     UserDefaults defaults;
+
+    // The indexed record store, made and started on first need by StartStore and shut down by
+    // ShutDownStore (store/app_store.h); empty until then.
+    std::shared_ptr<IndexedStore> store;
 
     // The private copy of the suite's shared settings block: every read and write of its fields
     // goes here; it is copied back over the shared block at exit when one was attached.

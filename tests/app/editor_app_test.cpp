@@ -20,6 +20,9 @@
 #include "platform/scripted_ui.h"
 #include "platform/settings_store.h"
 #include "platform/shared_block.h"
+#include "store/app_store.h"
+#include "store/indexed_store.h"
+#include "store/store_file.h"
 #include "support/temp_dir.h"
 
 namespace vk {
@@ -121,6 +124,24 @@ TEST_F(EditorAppTest, SettingsAndRecentFilesWrittenAtExitAreReadAtTheNextStart) 
     CommandState state;
     ASSERT_TRUE(next.OnUpdateCommand(cmd::kFileMru1, state));
     EXPECT_EQ(state.text, "&1 " + kSample);
+}
+
+TEST_F(EditorAppTest, TheStoreRunsFromStartUpToExitAndExitClosesItsFiles) {
+    MemoryStoreFiles files;
+    app_.State().store = std::make_shared<IndexedStore>(files);
+    ASSERT_TRUE(app_.Start());
+    EXPECT_TRUE(app_.storeOpen);
+    IndexedStore* store = RunningStore(app_.State());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->NodeSize(), 1024);
+    ASSERT_EQ(store->CreateDataFile(kXseDataFile, "A.CEW", 48, kProgramDataExtension, kProgramFileMode), kStoreOk);
+    ASSERT_NE(store->NewRecord(kXseDataFile), 0u);
+    EXPECT_EQ(files.files["A.CEW"][16], 1);  // the update flag, while the file changes
+    app_.Exit();
+    EXPECT_FALSE(app_.storeOpen);
+    EXPECT_EQ(RunningStore(app_.State()), nullptr);
+    EXPECT_EQ(files.files["A.CEW"][16], 0);
+    EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(EditorAppTest, ClosingAModifiedDocumentAsksFirst) {

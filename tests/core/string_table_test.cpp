@@ -25,7 +25,7 @@ TEST(StringTable, TextsOfTheSpecifiedIds) {
         {20013, "Record %1 will be SHORTENED."},
         {20016, "ERROR Opening File"},
         {20019, "ERROR Reading from File"},
-        {20020, "ERROR initializing CTree."},
+        {20020, "ERROR initializing store."},
         {20022, "No records to save."},
     };
     for (const Case& c : cases) EXPECT_STREQ(LoadString(c.id), c.text) << c.id;
