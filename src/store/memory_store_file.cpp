@@ -13,7 +13,7 @@ constexpr uint64_t kMaxMemoryFile = uint64_t{1} << 32;
 
 class MemoryFile : public StoreFile {
 public:
-    explicit MemoryFile(std::string& bytes) : bytes_(bytes) {}
+    MemoryFile(std::string& bytes, bool writable) : bytes_(bytes), writable_(writable) {}
 
     bool Seek(uint64_t offset) override {
         if (offset > kMaxMemoryFile) return false;
@@ -30,7 +30,7 @@ public:
     }
 
     size_t Write(const void* buffer, size_t size) override {
-        if (position_ + size > kMaxMemoryFile) return 0;
+        if (!writable_ || position_ + size > kMaxMemoryFile) return 0;
         if (position_ + size > bytes_.size()) bytes_.resize(position_ + size, '\0');
         std::memcpy(bytes_.data() + position_, buffer, size);
         position_ += size;
@@ -42,6 +42,7 @@ public:
 
 private:
     std::string& bytes_;
+    bool writable_;
     uint64_t position_ = 0;
 };
 
@@ -50,13 +51,19 @@ private:
 std::unique_ptr<StoreFile> MemoryStoreFiles::OpenForUpdate(const std::string& name) {
     auto it = files.find(name);
     if (it == files.end()) return nullptr;
-    return std::make_unique<MemoryFile>(it->second);
+    return std::make_unique<MemoryFile>(it->second, true);
+}
+
+std::unique_ptr<StoreFile> MemoryStoreFiles::OpenForReading(const std::string& name) {
+    auto it = files.find(name);
+    if (it == files.end()) return nullptr;
+    return std::make_unique<MemoryFile>(it->second, false);
 }
 
 std::unique_ptr<StoreFile> MemoryStoreFiles::Create(const std::string& name) {
     auto [it, added] = files.emplace(name, std::string());
     if (!added) return nullptr;
-    return std::make_unique<MemoryFile>(it->second);
+    return std::make_unique<MemoryFile>(it->second, true);
 }
 
 }  // namespace vk

@@ -24,6 +24,7 @@ int OpenFd(const std::string& name, int flags) {
     return ::_open(name.c_str(), flags | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 constexpr int kUpdateFlags = _O_RDWR;
+constexpr int kReadFlags = _O_RDONLY;
 constexpr int kCreateFlags = _O_RDWR | _O_CREAT | _O_EXCL;
 long long Transfer(int fd, void* buffer, size_t size, uint64_t at) {
     if (::_lseeki64(fd, static_cast<long long>(at), SEEK_SET) < 0) return -1;
@@ -45,6 +46,7 @@ int OpenFd(const std::string& name, int flags) {
     return ::open(name.c_str(), flags | O_CLOEXEC, 0666);
 }
 constexpr int kUpdateFlags = O_RDWR;
+constexpr int kReadFlags = O_RDONLY;
 constexpr int kCreateFlags = O_RDWR | O_CREAT | O_EXCL;
 long long Transfer(int fd, void* buffer, size_t size, uint64_t at) {
     return ::pread(fd, buffer, size, static_cast<off_t>(at));
@@ -115,6 +117,9 @@ class RealFiles : public StoreFileSystem {
 public:
     std::unique_ptr<StoreFile> OpenForUpdate(const std::string& name) override {
         return Open(name, kUpdateFlags);
+    }
+    std::unique_ptr<StoreFile> OpenForReading(const std::string& name) override {
+        return Open(name, kReadFlags);
     }
     // Exclusive creation: a file that appeared since the caller looked is never truncated.
     std::unique_ptr<StoreFile> Create(const std::string& name) override {

@@ -30,6 +30,8 @@ public:
     virtual ~StoreFileSystem() = default;
     // Opens an existing file for reading and writing; nullptr when it cannot be opened.
     [[nodiscard]] virtual std::unique_ptr<StoreFile> OpenForUpdate(const std::string& name) = 0;
+    // Opens an existing file for reading only (writes fail); nullptr when it cannot be opened.
+    [[nodiscard]] virtual std::unique_ptr<StoreFile> OpenForReading(const std::string& name) = 0;
     // Creates a new empty file for reading and writing; nullptr when it exists already or
     // cannot be created.
     [[nodiscard]] virtual std::unique_ptr<StoreFile> Create(const std::string& name) = 0;
@@ -42,6 +44,7 @@ public:
 class MemoryStoreFiles : public StoreFileSystem {
 public:
     std::unique_ptr<StoreFile> OpenForUpdate(const std::string& name) override;
+    std::unique_ptr<StoreFile> OpenForReading(const std::string& name) override;
     std::unique_ptr<StoreFile> Create(const std::string& name) override;
 
     // The files' contents; a test may read, change or add them directly.
