@@ -134,7 +134,7 @@ void IndexedStore::MakeRoomForStream(const Slot* keep) {
 
 int IndexedStore::Reopen(Slot& slot) {
     MakeRoomForStream(&slot);
-    slot.file = files_.OpenForUpdate(slot.name);
+    slot.file = slot.readOnly ? files_.OpenForReading(slot.name) : files_.OpenForUpdate(slot.name);
     if (!slot.file) return kStoreReopenFailed;
     slot.state = 'y';
     ++openStreams_;

@@ -67,4 +67,7 @@ inline constexpr int kStoreFatalBadTree = 226;     // keys or links that contrad
 inline constexpr int kStoreFatalDamaged = 230;     // an earlier change to the file failed half-way
 inline constexpr int kStoreFatalTooDeep = 240;     // a tree of more than 9 levels
 
+// What an error number means, in a few words ("" for 0, "unknown error" for numbers not listed).
+[[nodiscard]] const char* StoreErrorText(int error);
+
 }  // namespace vk

@@ -123,12 +123,14 @@ int IndexedStore::OpenFile(int fileNo, const std::string& name, int mode) {
     if (name.size() > kMaxFileName) return Done(kStoreOpenFailed);
     if (!(mode & kStoreModePermanent)) MakeRoomForStream(nullptr);
     Slot& slot = *slots_[static_cast<size_t>(fileNo)];
-    slot.file = files_.OpenForUpdate(name);
+    const bool readOnly = (mode & kStoreModeReadOnly) != 0;
+    // A file opened read-only is only read, so a file the user may not write can be read.
+    slot.file = readOnly ? files_.OpenForReading(name) : files_.OpenForUpdate(name);
     if (!slot.file) return Done(kStoreOpenFailed);
     slot.name = name;
     slot.state = 'y';
     slot.permanent = (mode & kStoreModePermanent) != 0;
-    slot.readOnly = (mode & kStoreModeReadOnly) != 0;
+    slot.readOnly = readOnly;
     slot.lastUse = ++useClock_;
     if (!slot.permanent) ++openStreams_;
 
@@ -137,7 +139,7 @@ int IndexedStore::OpenFile(int fileNo, const std::string& name, int mode) {
     int error = slot.file->Seek(0) ? kStoreOk : kStoreSeekFailed;
     size_t got = 0;
     if (error == kStoreOk) got = slot.file->Read(bytes, sizeof bytes);
-    if (error == kStoreOk && got > 0) error = WriteAt(slot, 0, bytes, got);
+    if (error == kStoreOk && got > 0 && !readOnly) error = WriteAt(slot, 0, bytes, got);
     if (error == kStoreOk) error = got >= kStoreHeaderSize ? kStoreOk : kStoreReadFailed;
     if (error == kStoreOk) {
         slot.header = StoreHeader::DecodeFrom(bytes);

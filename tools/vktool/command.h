@@ -32,6 +32,10 @@ extern const Command kDumpCommand;
 extern const Command kRewriteCommand;
 extern const Command kCheckCommand;
 
+// The indexed store commands: store-check, store-dump.
+extern const Command kStoreCheckCommand;
+extern const Command kStoreDumpCommand;
+
 // Map check files (.vkm) for dump, rewrite and check: the same conventions as for raw data
 // files. CheckMapFile returns the status of one file.
 [[nodiscard]] bool IsMapCheckFile(const std::string& path);

@@ -17,6 +17,8 @@ const Command* const kCommands[] = {
     &kDumpCommand,
     &kRewriteCommand,
     &kCheckCommand,
+    &kStoreCheckCommand,
+    &kStoreDumpCommand,
 };
 
 const char* const kHelpIntro =
