@@ -15,14 +15,19 @@ namespace vk::bench {
 // Remembers the mean time per iteration of every benchmark run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // With cpuTime the figures are CPU time (user and system) instead of wall-clock time.
+    explicit RatioReporter(bool cpuTime = false) : cpuTime_(cpuTime) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
             {
-                const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-                seconds_[run.run_name.function_name] = seconds;
+                const double total = cpuTime_ ? run.cpu_accumulated_time : run.real_accumulated_time;
+                const double seconds = total / static_cast<double>(run.iterations);
+                // Of repeated runs (--benchmark_repetitions) the fastest is kept.
+                Keep(run.run_name.function_name, seconds);
                 // Benchmarks with arguments are also kept as "name/argument".
-                if (!run.run_name.args.empty()) seconds_[run.run_name.function_name + "/" + run.run_name.args] = seconds;
+                if (!run.run_name.args.empty()) Keep(run.run_name.function_name + "/" + run.run_name.args, seconds);
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -49,6 +54,12 @@ public:
     }
 
 private:
+    void Keep(const std::string& name, double seconds) {
+        auto it = seconds_.find(name);
+        if (it == seconds_.end() || seconds < it->second) seconds_[name] = seconds;
+    }
+
+    bool cpuTime_ = false;
     std::map<std::string, double> seconds_;
 };
 

@@ -13,6 +13,7 @@
 // the final header and clears the flag only when everything reached the file. A file left by
 // a write that failed half-way is therefore refused at the next open (14).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -101,14 +102,18 @@ public:
     struct PathStep;
     struct Found;
     // Where a key lookup or step left an index: at a key (exact) or in the gap before a slot.
+    // At a key, it holds the key: each step must move past it, so that no walk can go round a
+    // damaged index for ever.
     struct Cursor {
         uint32_t node = 0;
         int slot = 0;
         bool exact = false;
+        std::array<uint8_t, kStoreMaxKeyLength + 2> key{};
     };
 
 private:
     int Done(int error) { return error_ = error; }
+    [[nodiscard]] static Cursor CursorAt(uint32_t node, int slot, const uint8_t* key, int width);
     uint32_t Position(uint32_t position, int error) {
         error_ = error;
         return error == 0 ? position : 0;
@@ -122,6 +127,7 @@ private:
     [[nodiscard]] int Reopen(Slot& slot);
     int CloseSlot(Slot& slot);
     [[nodiscard]] int CheckOpenedHeader(Slot& slot) const;
+    [[nodiscard]] int CheckFileSize(Slot& slot) const;
 
     // File transfers and growth.
     [[nodiscard]] int ReadAt(Slot& slot, uint64_t at, void* bytes, size_t size);

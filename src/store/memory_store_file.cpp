@@ -37,6 +37,7 @@ public:
         return size;
     }
 
+    uint64_t Size() override { return bytes_.size(); }
     bool Flush() override { return true; }
     bool Close() override { return true; }
 

@@ -41,6 +41,10 @@ bool IsRegularFile(int fd) {
     struct _stat64 info {};
     return ::_fstat64(fd, &info) == 0 && (info.st_mode & _S_IFREG) != 0;
 }
+uint64_t FileSize(int fd) {
+    struct _stat64 info {};
+    return ::_fstat64(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+}
 #else
 int OpenFd(const std::string& name, int flags) {
     return ::open(name.c_str(), flags | O_CLOEXEC, 0666);
@@ -60,6 +64,10 @@ int CloseFd(int fd) {
 bool IsRegularFile(int fd) {
     struct stat info {};
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+uint64_t FileSize(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
 }
 #endif
 
@@ -84,6 +92,7 @@ public:
     size_t Write(const void* buffer, size_t size) override {
         return Move(static_cast<const char*>(buffer), size);
     }
+    uint64_t Size() override { return fd_ >= 0 ? FileSize(fd_) : 0; }
     bool Flush() override { return fd_ >= 0; }
 
     bool Close() override {

@@ -77,7 +77,7 @@ int IndexedStore::AddKey(int fileNo, std::string_view key, uint32_t position, in
     leafView.Insert(at, target, position);
     MarkDirty(b);
     ++slot->header.activeCount;
-    slot->cursor = Cursor{leaf, at, true};
+    slot->cursor = CursorAt(leaf, at, target, layout.width);
     return Done(kStoreOk);
 }
 
@@ -92,7 +92,7 @@ int IndexedStore::StartTree(Slot& slot, const uint8_t* target, uint32_t position
     if (int error = InstallNode(slot, node, image.data())) return error;
     slot.header.root = node;
     ++slot.header.activeCount;
-    slot.cursor = Cursor{node, 0, true};
+    slot.cursor = CursorAt(node, 0, target, slot.layout.width);
     return kStoreOk;
 }
 
@@ -205,8 +205,8 @@ int IndexedStore::SplitInsert(Slot& slot, std::vector<PathStep>& path, uint32_t 
         l.SetRight(right.position);
         left.changed = true;
         if (s == 0)
-            cursor = at < keep ? Cursor{left.position, at, true}
-                               : Cursor{right.position, at - keep, true};
+            cursor = at < keep ? CursorAt(left.position, at, target, layout.width)
+                               : CursorAt(right.position, at - keep, target, layout.width);
 
         const uint8_t* separator = l.Key(keep - 1);
         if (depth - s - 1 >= 0) {

@@ -37,9 +37,11 @@ public:
         const bool data = CheckHeader("data", r_.data, kStoreFixedData, dataFile_);
         const bool index = CheckHeader("index", r_.index, kStoreIndex, indexFile_);
         if (!data || !index) return;
-        if (CheckDataLayout()) WalkChain();
+        const bool records = CheckDataLayout();
+        if (records) WalkChain();
         if (CheckIndexLayout()) WalkTree();
-        CheckKeyedRecords();
+        // Keys can be checked against records only where the data file's layout is known.
+        if (records) CheckKeyedRecords();
     }
 
 private:

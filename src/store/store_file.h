@@ -19,6 +19,8 @@ public:
     // The number of bytes transferred; fewer than asked is a failure (or, reading, the end).
     [[nodiscard]] virtual size_t Read(void* buffer, size_t size) = 0;
     [[nodiscard]] virtual size_t Write(const void* buffer, size_t size) = 0;
+    // The file's size in bytes; 0 when it cannot be had.
+    [[nodiscard]] virtual uint64_t Size() = 0;
     // Hands buffered data to the system so the file's new size is on disk.
     [[nodiscard]] virtual bool Flush() = 0;
     // False when the file could not be closed cleanly; the file is closed either way.

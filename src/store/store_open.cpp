@@ -1,5 +1,6 @@
 // Creating and opening data and index files, and the checks of a header read from a file.
 
+#include <algorithm>
 #include <vector>
 
 #include "store/store_slot.h"
@@ -184,7 +185,7 @@ int IndexedStore::CheckOpenedHeader(Slot& slot) const {
             return kStoreFatalBadHeader;
         if (h.deletedTop != 0 && CheckRecordPosition(slot, h.deletedTop) != kStoreOk)
             return kStoreFatalBadHeader;
-        return kStoreOk;
+        return CheckFileSize(slot);
     }
     if (h.keyType != 0 && h.keyType != 1) return kStoreKeyTypeUnsupported;
     if (h.keyLength < 1 || (h.duplicates != 0 && h.keyLength < 4)) return kStoreKeyLength;
@@ -197,6 +198,19 @@ int IndexedStore::CheckOpenedHeader(Slot& slot) const {
     if (h.root != 0 && (h.root < slot.headerArea || h.root % h.nodeSize != 0 ||
                         h.root + uint64_t{h.nodeSize} > logical))
         return kStoreFatalBadHeader;
+    return CheckFileSize(slot);
+}
+
+// The file holds every byte up to its logical end, but for the last record of a data file,
+// which may not have been written yet. Space past the file's end that the header counts as
+// allocated is not there: the file grows from its real end.
+int IndexedStore::CheckFileSize(Slot& slot) const {
+    StoreHeader& h = slot.header;
+    const uint64_t size = slot.file->Size();
+    const uint64_t unwritten = h.fileType == kStoreFixedData ? h.recordLength : 0;
+    if (uint64_t{h.logicalEnd} + 1 > size + unwritten) return kStoreFatalBadHeader;
+    if (h.physicalEnd >= size)
+        h.physicalEnd = static_cast<uint32_t>(std::max<uint64_t>(h.logicalEnd, size - 1));
     return kStoreOk;
 }
 

@@ -28,6 +28,13 @@ void TakeGap(uint32_t node, int i, IndexedStore::Found& f) {
 
 }  // namespace
 
+IndexedStore::Cursor IndexedStore::CursorAt(uint32_t node, int slot, const uint8_t* key,
+                                            int width) {
+    Cursor c{node, slot, true, {}};
+    std::memcpy(c.key.data(), key, static_cast<size_t>(width));
+    return c;
+}
+
 void IndexedStore::MakeKey(const Slot& slot, std::string_view key, uint8_t* out) const {
     const size_t width = static_cast<size_t>(slot.layout.width);
     const size_t n = std::min(width, key.size());
@@ -85,7 +92,11 @@ int IndexedStore::Search(Slot& slot, const uint8_t* target, Found& found) {
         TakeKey(v, leaf, i, slot.layout.width, found);
         return kStoreOk;
     }
-    return Rightward(slot, leaf, found);
+    if (int error = Rightward(slot, leaf, found)) return error;
+    // Keys further right are never below the target, unless the index is damaged.
+    const bool below = found.found && CompareStoreKeys(found.key, target, slot.layout.width,
+                                                       slot.layout.keyType) < 0;
+    return below ? kStoreFatalBadTree : kStoreOk;
 }
 
 // The first key of the leaves right of a leaf; or the gap after the last one.
@@ -168,18 +179,26 @@ int IndexedStore::Step(Slot& slot, bool forward, Found& found) {
     if (!v.Leaf()) return kStoreFatalBadTree;
     const int at = std::min(c.slot, v.Count());
     const int i = forward ? (c.exact ? at + 1 : at) : at - 1;
-    if (i >= 0 && i < v.Count()) {
+    int error = kStoreOk;
+    if (i >= 0 && i < v.Count())
         TakeKey(v, c.node, i, slot.layout.width, found);
-        return kStoreOk;
+    else
+        error = forward ? Rightward(slot, c.node, found) : Leftward(slot, c.node, found);
+    // A step moves past the key it started from; in a damaged index it could come back.
+    if (error == kStoreOk && found.found && c.exact) {
+        const int order =
+            CompareStoreKeys(found.key, c.key.data(), slot.layout.width, slot.layout.keyType);
+        if (forward ? order <= 0 : order >= 0) return kStoreFatalBadTree;
     }
-    return forward ? Rightward(slot, c.node, found) : Leftward(slot, c.node, found);
+    return error;
 }
 
 // Hands a lookup's result to the caller and leaves the current key position there.
 uint32_t IndexedStore::Report(Slot& slot, int error, const Found& found, std::string& key) {
     key.clear();
     if (error) return Position(0, error);
-    slot.cursor = Cursor{found.node, found.slot, found.found};
+    slot.cursor = found.found ? CursorAt(found.node, found.slot, found.key, slot.layout.width)
+                              : Cursor{found.node, found.slot, false, {}};
     if (!found.found) return Position(0, kStoreOk);
     key.assign(reinterpret_cast<const char*>(found.key), slot.header.keyLength);
     return Position(found.pointer, kStoreOk);
@@ -224,7 +243,7 @@ uint32_t IndexedStore::GetGreater(int fileNo, std::string_view key, std::string&
     int error = Search(*slot, target, f);
     if (error == kStoreOk && f.found &&
         CompareStoreKeys(f.key, target, slot->layout.width, slot->layout.keyType) == 0) {
-        slot->cursor = Cursor{f.node, f.slot, true};
+        slot->cursor = CursorAt(f.node, f.slot, f.key, slot->layout.width);
         error = Step(*slot, true, f);
     }
     return Report(*slot, error, f, found);
@@ -238,8 +257,11 @@ uint32_t IndexedStore::GetLess(int fileNo, std::string_view key, std::string& fo
     Found f;
     int error = Search(*slot, target, f);
     if (error == kStoreOk && slot->header.root != 0) {
-        slot->cursor = Cursor{f.node, f.slot, false};
+        slot->cursor = Cursor{f.node, f.slot, false, {}};
         error = Step(*slot, false, f);
+        if (error == kStoreOk && f.found &&
+            CompareStoreKeys(f.key, target, slot->layout.width, slot->layout.keyType) >= 0)
+            error = kStoreFatalBadTree;
     }
     return Report(*slot, error, f, found);
 }

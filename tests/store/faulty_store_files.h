@@ -40,6 +40,8 @@ public:
     }
 
     MemoryStoreFiles memory;
+    // A size every file claims to have, when not 0 (a file too large to keep in memory).
+    uint64_t claimedSize = 0;
     bool failOpen = false;
     bool failCreate = false;
 
@@ -61,6 +63,9 @@ private:
         size_t Write(const void* buffer, size_t size) override {
             return owner_.Fails(kWrite) ? inner_->Write(buffer, size / 2)
                                         : inner_->Write(buffer, size);
+        }
+        uint64_t Size() override {
+            return owner_.claimedSize ? owner_.claimedSize : inner_->Size();
         }
         bool Flush() override { return !owner_.Fails(kFlush) && inner_->Flush(); }
         bool Close() override { return inner_->Close() && !owner_.Fails(kClose); }

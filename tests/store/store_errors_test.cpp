@@ -104,6 +104,10 @@ TEST_F(StoreErrors, DamagedHeadersAreRefusedAtOpenAndTheSlotStaysFree) {
         {"d", header_at::kDeletedTop, {1, 1, 0, 0}, kStoreFatalBadHeader},  // not a record
         {"i", header_at::kLogicalEnd, {0, 2, 0, 0}, kStoreFatalBadHeader},  // between nodes
         {"i", header_at::kRoot, {0, 0, 0, 1}, kStoreFatalBadHeader},        // past the end
+        {"i",
+         header_at::kLogicalEnd,
+         {255, 255, 15, 0},
+         kStoreFatalBadHeader},          // past the file's end
         {"d", 0, {}, kStoreReadFailed},  // cut to 30 bytes, below
     };
     for (const Case& c : cases) {
@@ -161,6 +165,11 @@ TEST_F(StoreErrors, DamagedNodesAndChainsFailTheOperationThatMeetsThem) {
              PutU32(node(t, t.Child(t.Root(), 0), node_at::kRight), t.Child(t.Root(), 0));
          },
          walk, kStoreFatalChainLoop},
+        {"leaves linked in a circle",
+         [&](StoreErrors& t) {
+             PutU32(node(t, t.Child(t.Root(), 1), node_at::kRight), t.Child(t.Root(), 0));
+         },
+         walk, kStoreFatalBadTree},
         {"leaf beside a non-leaf",
          [&](StoreErrors& t) { PutU32(node(t, t.Child(t.Root(), 0), node_at::kRight), t.Root()); },
          walk, kStoreFatalBadTree},
@@ -407,6 +416,26 @@ TEST_F(StoreErrors, ReadOnlyFilesRefuseChanges) {
     EXPECT_EQ(files.memory.files["i"], good["i"]);  // the stored mode is not rewritten
 }
 
+TEST_F(StoreErrors, SpaceAHeaderClaimsPastTheFilesEndIsNotUsed) {
+    PutU32(Bytes("d") + header_at::kPhysicalEnd, 0xFFFFFFF0);
+    PutU32(Bytes("i") + header_at::kPhysicalEnd, 0xFFFFFFF0);
+    const size_t dataSize = files.memory.files["d"].size(),
+                 indexSize = files.memory.files["i"].size();
+    ASSERT_EQ(Open(), kStoreOk);
+    for (int id = 1000; id < 1100; ++id) {
+        const uint32_t p = store.NewRecord(kData);
+        ASSERT_NE(p, 0u);
+        ASSERT_EQ(store.WriteRecord(kData, p, RecordFor(IdKey(id))), kStoreOk);
+        ASSERT_EQ(store.AddKey(kIndex, IdKey(id), p, kSplitAscending), kStoreOk);
+    }
+    ASSERT_EQ(store.CloseFile(kData), kStoreOk);
+    ASSERT_EQ(store.CloseFile(kIndex), kStoreOk);
+    // The files grew from their real ends, by their extension sizes.
+    EXPECT_LE(files.memory.files["d"].size(), dataSize + 100 * 48 + 1024);
+    EXPECT_LE(files.memory.files["i"].size(), indexSize + 4 * 2048);
+    EXPECT_EQ(GetU32(Bytes("d") + header_at::kPhysicalEnd) + 1, files.memory.files["d"].size());
+}
+
 TEST_F(StoreErrors, CountersThatWouldWrapAreRefused) {
     // The serial number at its end, and a data file whose next record would pass 4 GiB.
     PutU32(Bytes("d") + header_at::kSerial, 0xFFFFFFFF);
@@ -416,6 +445,7 @@ TEST_F(StoreErrors, CountersThatWouldWrapAreRefused) {
     EXPECT_EQ(store.CloseFile(kData), kStoreOk);
 
     files.memory.files["d"] = good["d"];
+    files.claimedSize = uint64_t{1} << 32;
     const uint32_t end =
         144 + 48 * ((0xFFFFFFFFu - 144) / 48) - 1;  // the last whole record below 4 GiB
     PutU32(Bytes("d") + header_at::kLogicalEnd, end);
