@@ -60,4 +60,11 @@ inline constexpr int kValidateRawRecords = 32851;
 inline constexpr int kFileSettings = 32795;
 inline constexpr int kRecordColor = 32796;
 
+// The map check view: Add and Insert of a course, its toolbar, settings and record check.
+inline constexpr int kAddMapRecord = 32841;
+inline constexpr int kInsertMapRecord = 32842;
+inline constexpr int kMapToolbar = 32847;
+inline constexpr int kMapFileSettings = 32795;
+inline constexpr int kValidateMapRecords = 32852;
+
 }  // namespace vk::cmd

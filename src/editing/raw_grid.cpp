@@ -13,8 +13,11 @@ CRawGrid::CRawGrid(Ui& ui, CRawView& view, int rows) : COXCellGrid(ui, rows, 11,
 
 std::string CRawGrid::GetCellText(int row, int col) const {
     if (row < 0 || row >= GetRowCount() || col < 0 || col >= GetColumnCount()) return {};
-    if (row == 0) return col == 0 ? std::string() : view_.HeaderCaption(col);
+    if (row == 0) return view_.HeaderCaption(col);
     if (col == 0) return std::to_string(row);
+    // An edit begun without typing starts from the stored value, which may differ from what
+    // the cell shows.
+    if (startingEdit_) return view_.GetEditStartText(row, col);
     return view_.GetCellDisplayText(row, col);
 }
 
@@ -28,8 +31,11 @@ CellDrawInfo CRawGrid::DrawCell(int row, int col) const {
     if (row > 0 && col > 0) {
         info.textColour = view_.GetTypeColour(view_.GetRecordType(row));
         info.align = view_.GetCellKind(row, col) == CellKind::Numeric ? DisplayStyle::Right : DisplayStyle::Left;
+        info.greyed = view_.IsColumnGreyed(col);
     } else if (row > 0) {
         info.align = DisplayStyle::Right;
+    } else if (col > 0 && view_.IsColumnGreyed(col)) {
+        info.textColour = kGreyedCaption;
     }
     return info;
 }
@@ -37,7 +43,10 @@ CellDrawInfo CRawGrid::DrawCell(int row, int col) const {
 bool CRawGrid::BeginEdit() {
     const CellPos cell = GetCurrentCell();
     if (!view_.IsCellEditable(cell.row, cell.col)) return false;
-    return COXCellGrid::BeginEdit();
+    startingEdit_ = true;
+    const bool began = COXCellGrid::BeginEdit();
+    startingEdit_ = false;
+    return began;
 }
 
 std::unique_ptr<COXCellEdit> CRawGrid::CreateCellEdit() { return std::make_unique<CRawCellEdit>(*this, view_); }

@@ -51,7 +51,11 @@ protected:
     void OnCurrentCellChanged(CellPos previous) override;
 
 private:
+    // The caption colour of a greyed column.
+    static constexpr GridColour kGreyedCaption = 0x808080;
+
     CRawView& view_;
+    bool startingEdit_ = false;  // set while an edit takes its starting text
 };
 
 }  // namespace vk

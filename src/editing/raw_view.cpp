@@ -47,6 +47,8 @@ CRawRecord* CRawView::RawRecordAt(int row) const { return row >= 1 ? doc_.GetRec
 
 int CRawView::DataRowCount() const { return doc_.RecordCount() - 1; }
 
+int CRawView::LastColumn() const { return grid_->GetColumnCount() - 1; }
+
 int CRawView::GetRecordType(int row) const {
     const CRawRecord* r = RawRecordAt(row);
     return r ? r->type : 0;
@@ -161,13 +163,21 @@ void CRawView::ToggleDescColumn() {
 }
 
 void CRawView::RelayColumns() {
+    std::vector<int> chars(8, 11);
+    chars.push_back(doc_.editCode ? 6 : 0);
+    chars.push_back(doc_.editDesc ? DescriptionColumnChars() : 0);
+    LayColumns(chars);
+}
+
+int CRawView::DescriptionColumnChars() const { return std::max(12, GetDescLength() + 1); }
+
+void CRawView::LayColumns(const std::vector<int>& chars) {
     const int charWidth = std::max(grid_->GetFont().avgCharWidth, 1);
     const int margin = 2 * grid_->GetCellMargin();
-    auto chars = [&](int n) { return n * charWidth + margin; };
-    grid_->SetColumnWidth(0, chars(std::max(4, static_cast<int>(std::to_string(DataRowCount()).size()) + 1)), false);
-    for (int col = 1; col <= 8; ++col) grid_->SetColumnWidth(col, chars(11), false);
-    grid_->SetColumnWidth(9, doc_.editCode ? chars(6) : 0, false);
-    grid_->SetColumnWidth(10, doc_.editDesc ? chars(std::max(12, GetDescLength() + 1)) : 0, false);
+    auto width = [&](int n) { return n > 0 ? n * charWidth + margin : 0; };
+    grid_->SetColumnWidth(0, width(std::max(4, static_cast<int>(std::to_string(DataRowCount()).size()) + 1)), false);
+    for (size_t i = 0; i < chars.size() && static_cast<int>(i) + 1 < grid_->GetColumnCount(); ++i)
+        grid_->SetColumnWidth(static_cast<int>(i) + 1, width(chars[i]), false);
     grid_->Layout();
     grid_->RedrawAll();
 }
@@ -286,7 +296,7 @@ bool CRawView::FilterKey(char c, const std::string& text, int selStart, int selE
 }
 
 void CRawView::SetCellValue(int row, int col, const std::string& text, std::vector<CellItem>* extra) {
-    if (!GetFieldPtr(row, col)) return;
+    if (!HasField(row, col)) return;
     std::string value = text;
     std::string code;
     if (!CheckCellValue(value, row, col, &code)) {

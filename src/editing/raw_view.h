@@ -182,6 +182,14 @@ public:
     virtual void OnCellChanged(int /*row*/, int /*col*/) {}
     // The field behind a cell of a raw record; none when the column edits nothing there.
     [[nodiscard]] std::optional<RawField> GetFieldPtr(int row, int col) const;
+    // Whether a field lies behind a cell (other views hold records of their own kind).
+    [[nodiscard]] virtual bool HasField(int row, int col) const { return GetFieldPtr(row, col).has_value(); }
+    // The text the in-cell editor starts with when an edit begins without typing.
+    [[nodiscard]] virtual std::string GetEditStartText(int row, int col) const {
+        return GetCellDisplayText(row, col);
+    }
+    // Whether a column is shown greyed (its caption and cells dimmed).
+    [[nodiscard]] virtual bool IsColumnGreyed(int /*col*/) const { return false; }
     // The header-row captions for a record type, and the caption the header shows for a
     // column now (the current row's type).
     [[nodiscard]] virtual std::array<std::string, 10> ShowCaptions(int type) const;
@@ -201,6 +209,13 @@ protected:
     [[nodiscard]] RawCell CellAt(int row, int col) const;
     [[nodiscard]] CheckContext MakeCheckContext() const;
     [[nodiscard]] int DataRowCount() const;
+    // The last data column of the grid.
+    [[nodiscard]] int LastColumn() const;
+    // Lays out the columns: the row numbers, then each data column the width of its number of
+    // characters (0 hides it).
+    void LayColumns(const std::vector<int>& chars);
+    // Characters of the Description column: the description length and a little room.
+    [[nodiscard]] int DescriptionColumnChars() const;
     // The selected data rows and columns, or false when nothing is selected.
     bool SelectedData(int& top, int& left, int& bottom, int& right) const;
     [[nodiscard]] bool WholeRowsSelected() const;

@@ -147,13 +147,13 @@ bool CRawView::SelectedData(int& top, int& left, int& bottom, int& right) const 
     top = std::max(sel.top, 1);
     left = std::max(sel.left, 1);
     bottom = std::min(sel.bottom, DataRowCount());
-    right = std::min(sel.right, 10);
+    right = std::min(sel.right, LastColumn());
     return top <= bottom && left <= right;
 }
 
 bool CRawView::WholeRowsSelected() const {
     const CellRange sel = grid_->GetSelection();
-    return sel.IsValid() && sel.left <= 1 && sel.right >= 10;
+    return sel.IsValid() && sel.left <= 1 && sel.right >= LastColumn();
 }
 
 void CRawView::DeleteSelection() {
@@ -211,7 +211,7 @@ void CRawView::OnGridEditEnded(int /*controlId*/) {
     if (edit.cancelled) return;
     const int row = edit.cell.row;
     const int col = edit.cell.col;
-    if (row < 1 || !GetFieldPtr(row, col)) return;
+    if (row < 1 || !HasField(row, col)) return;
     // Leaving a cell unchanged is not a change of the document.
     if (edit.text == GetFieldText(row, col)) return;
     RecordStep(std::make_unique<CellChangeStep>(*this, std::vector<CellItem>{{row, col, edit.text}}), true);
@@ -221,7 +221,7 @@ void CRawView::OnGridNotify(int /*controlId*/, int /*code*/) { grid_->RedrawCapt
 
 void CRawView::MoveTo(int row, int col) {
     if (row < 1 || row > DataRowCount()) return;
-    grid_->SetCurrentCell(row, std::clamp(col, 1, 10));
+    grid_->SetCurrentCell(row, std::clamp(col, 1, LastColumn()));
 }
 
 void CRawView::OnEndEditKey() {

@@ -1,7 +1,8 @@
 #pragma once
-// A raw data view over a document in a temporary folder, with a fake widget, so that editing
-// sessions run in tests as a user would drive them: commands by id, typing through the cell
-// editor's filter, Enter/Tab/Esc to end an edit.
+// A view over a document in a temporary folder, with a fake widget, so that editing sessions
+// run in tests as a user would drive them: commands by id, typing through the cell editor's
+// filter, Enter/Tab/Esc to end an edit. ViewFixture serves every kind of view; RawViewTest is
+// the raw data view's.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,10 @@
 
 namespace vk::test {
 
-class RawViewTest : public ::testing::Test {
+template <class DocT, class ViewT>
+class ViewFixture : public ::testing::Test {
 protected:
-    RawViewTest() : clock_("01/02/26"), doc_(ui_, app_, clock_) {}
+    ViewFixture() : clock_("01/02/26"), doc_(ui_, app_, clock_) {}
 
     // A new, empty document and its view.
     void NewFile() {
@@ -30,16 +32,16 @@ protected:
         MakeView();
     }
     // Opens a file of the given bytes.
-    void OpenBytes(const std::string& bytes) {
-        ASSERT_TRUE(doc_.OnOpenDocument(dir_.Write("in.vkr", bytes)));
+    void OpenBytes(const std::string& bytes, const std::string& name = "in.vkr") {
+        ASSERT_TRUE(doc_.OnOpenDocument(dir_.Write(name, bytes)));
         MakeView();
     }
     void OpenFile(const std::string& path) {
         ASSERT_TRUE(doc_.OnOpenDocument(path));
         MakeView();
     }
-    void MakeView() { (void)MakeViewOf<CRawView>(); }
-    // The same with a view of a class derived from CRawView.
+    void MakeView() { (void)MakeViewOf<ViewT>(); }
+    // The same with a view of a class derived from the fixture's view class.
     template <class ViewClass>
     ViewClass& MakeViewOf() {
         view_.reset();
@@ -55,9 +57,8 @@ protected:
         return made;
     }
 
-    CRawView& View() { return *view_; }
+    ViewT& View() { return *view_; }
     CRawGrid& Grid() { return view_->Grid(); }
-    CRawRecord& Rec(int row) { return *doc_.GetRecord(row); }
     int Rows() { return doc_.RecordCount() - 1; }
     void Command(int id) { ASSERT_TRUE(view_->OnCommand(id)) << id; }
     bool Enabled(int id) {
@@ -100,9 +101,9 @@ protected:
     void Select(int top, int left, int bottom, int right) {
         Grid().SetSelection(CellRange{top, left, bottom, right}, false);
     }
-    std::string SaveBytes() {
+    std::string SaveBytes(const std::string& name = "out.vkr") {
         doc_.validateRecords = false;
-        const std::string path = dir_.File("out.vkr");
+        const std::string path = dir_.File(name);
         EXPECT_TRUE(doc_.OnSaveDocument(path));
         return TempDir::Read(path);
     }
@@ -111,9 +112,14 @@ protected:
     AppState app_;
     FixedClock clock_;
     TempDir dir_;
-    CRawDoc doc_;
+    DocT doc_;
     FakeGridHost host_;
-    std::unique_ptr<CRawView> view_;
+    std::unique_ptr<ViewT> view_;
+};
+
+class RawViewTest : public ViewFixture<CRawDoc, CRawView> {
+protected:
+    CRawRecord& Rec(int row) { return *doc_.GetRecord(row); }
 };
 
 }  // namespace vk::test
