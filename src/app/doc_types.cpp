@@ -21,7 +21,7 @@ const std::vector<DocType>& DocTypes() {
     static const std::vector<DocType> types = {
         {129, DocKind::Raw, "\nVKRaw\nVekor Raw Data\nVekor Raw Data (*.vkr)\n.vkr\nVK\nVK Raw Data", true},
         {131, DocKind::MapCheck,
-         "\nVKMap\nVekor Map Check File\nVekor Map Check File (*.vkm)\n.vkm\nVK\nVK Map Check File", false},
+         "\nVKMap\nVekor Map Check File\nVekor Map Check File (*.vkm)\n.vkm\nVK\nVK Map Check File", true},
         {132, DocKind::CrossSection,
          "\nVKXsec\nVekor Cross Section File\nVekor Cross Section File (*.cew)\n.cew\nVK\nVK Cross Section File",
          false},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/doc_factory.h"
+#include "app/new_type_dialog.h"
 #include "app/resources.h"
 #include "platform/suite_block.h"
 #include "app/version.h"
@@ -109,10 +111,10 @@ CRawView* VKEditorApp::NewDocument(DocKind kind) {
     }
     auto entry = std::make_unique<OpenDocument>();
     entry->type = &type;
-    entry->doc = std::make_unique<CRawDoc>(services_.ui, state_, services_.clock);
+    entry->doc = MakeDocument(kind, services_.ui, state_, services_.clock);
     if (!entry->doc->OnNewDocument()) return nullptr;
     entry->doc->SetTitle(type.GetField(DocType::kDocName) + std::to_string(++untitledCount_));
-    entry->view = std::make_unique<CRawView>(*entry->doc, services_.ui);
+    entry->view = MakeView(kind, *entry->doc, services_.ui);
     CRawView* view = entry->view.get();
     documents_.push_back(std::move(entry));
     if (observer_.opened) observer_.opened(*view);
@@ -139,12 +141,12 @@ CRawView* VKEditorApp::OpenDocumentFile(const std::string& named) {
     }
     auto entry = std::make_unique<OpenDocument>();
     entry->type = type;
-    entry->doc = std::make_unique<CRawDoc>(services_.ui, state_, services_.clock);
+    entry->doc = MakeDocument(type->kind, services_.ui, state_, services_.clock);
     if (!entry->doc->OnOpenDocument(path)) return nullptr;
     // A file whose header could not be read opens untitled (CRawDoc): it is not that file.
     const bool untitled = entry->doc->GetPathName().empty();
     if (untitled) entry->doc->SetTitle(type->GetField(DocType::kDocName) + std::to_string(++untitledCount_));
-    entry->view = std::make_unique<CRawView>(*entry->doc, services_.ui);
+    entry->view = MakeView(type->kind, *entry->doc, services_.ui);
     CRawView* view = entry->view.get();
     documents_.push_back(std::move(entry));
     if (!untitled) AddRecentFile(path);
@@ -153,8 +155,23 @@ CRawView* VKEditorApp::OpenDocumentFile(const std::string& named) {
     return view;
 }
 
-std::string VKEditorApp::FileFilterCaption() const {
-    return DocTypeOf(DocKind::Raw).GetField(DocType::kFilterName);
+const DocType& VKEditorApp::TypeOf(const CRawView& view) {
+    const OpenDocument* entry = Find(view);
+    return entry ? *entry->type : DocTypeOf(DocKind::Raw);
+}
+
+int VKEditorApp::ResourceIdOf(const CRawView& view) { return TypeOf(view).resourceId; }
+
+void VKEditorApp::NewWithDialog() {
+    std::vector<DocKind> kinds;
+    for (const DocType& t : DocTypes())
+        if (t.available) kinds.push_back(t.kind);
+    if (kinds.size() == 1) {
+        NewDocument(kinds.front());
+        return;
+    }
+    NewTypeDialog dialog(kinds);
+    if (services_.ui.RunDialog(dialog) == DialogResult::Ok) NewDocument(dialog.Chosen());
 }
 
 CRawView* VKEditorApp::OpenWithDialog() {
@@ -181,8 +198,10 @@ bool VKEditorApp::SaveAs(CRawView& view) {
     view.CommitEdit();
     FileDialogOptions options;
     options.caption = "Save As";
-    options.filters.emplace_back(FileFilterCaption(), "*.vkr");
-    options.initialPath = doc.GetPathName().empty() ? doc.GetTitle() + ".vkr" : doc.GetPathName();
+    const DocType& type = TypeOf(view);
+    const std::string ext = type.GetField(DocType::kFilterExt);
+    options.filters.emplace_back(type.GetField(DocType::kFilterName), "*" + ext);
+    options.initialPath = doc.GetPathName().empty() ? doc.GetTitle() + ext : doc.GetPathName();
     auto chosen = services_.ui.AskSaveFileName(options);
     if (!chosen) return false;
     const std::string path = Absolute(*chosen);
@@ -282,7 +301,7 @@ bool VKEditorApp::OnCommand(int id) {
         return true;
     }
     switch (id) {
-        case cmd::kFileNew: NewDocument(DocKind::Raw); return true;
+        case cmd::kFileNew: NewWithDialog(); return true;
         case cmd::kFileOpen: OpenWithDialog(); return true;
         case cmd::kFileSave:
             if (active_) Save(*active_);

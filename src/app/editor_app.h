@@ -78,6 +78,9 @@ public:
     CRawView* OpenDocumentFile(const std::string& path);
     // Asks for a file and opens it.
     CRawView* OpenWithDialog();
+    // File New: a document of the one kind that can be created, or of the kind the user
+    // picks in the "New" dialog when there are several.
+    void NewWithDialog();
     bool Save(CRawView& view);
     bool SaveAs(CRawView& view);
     // Asks about unsaved changes (Yes saves, No drops them, Cancel keeps the document open).
@@ -93,6 +96,10 @@ public:
     // The view that commands go to (the active MDI child); set by the frame.
     void SetActiveView(CRawView* view) { active_ = view; }
     [[nodiscard]] CRawView* ActiveView() const { return active_; }
+    // The document type of a view's document (raw data when the view is not open here), and
+    // the resource id of its menu and accelerators.
+    [[nodiscard]] const DocType& TypeOf(const CRawView& view);
+    [[nodiscard]] int ResourceIdOf(const CRawView& view);
 
     // Application commands: New, Open, Save, Save As, Close, recent files, Validate Records
     // default, About.
@@ -117,7 +124,6 @@ private:
     void AddRecentFile(const std::string& path);
     void LoadRecentFiles();
     void SaveRecentFiles();
-    [[nodiscard]] std::string FileFilterCaption() const;
 
     AppServices services_;
     AppState state_;

@@ -33,7 +33,8 @@ Items NoDocumentMenu() {
             HelpMenu()};
 }
 
-Items RawDataMenu() {
+// The File menu while a document is open.
+MenuItem DocumentFileMenu() {
     Items file = {Item("&New\tCtrl+N", cmd::kFileNew),
                   Item("&Open...\tCtrl+O", cmd::kFileOpen),
                   Item("Clos&e\tCtrl+E", cmd::kFileClose),
@@ -47,11 +48,29 @@ Items RawDataMenu() {
     for (MenuItem& m : RecentFiles()) file.push_back(m);
     file.push_back(Sep());
     file.push_back(Item("E&xit", cmd::kExit));
-    Items edit = {Item("&Undo\tCtrl+Z", cmd::kUndo),     Item("&Redo\tCtrl+B", cmd::kRedo),
-                  Sep(),
-                  Item("Cu&t\tCtrl+X", cmd::kCut),       Item("&Copy\tCtrl+C", cmd::kCopy),
-                  Item("Paste\tCtrl+V", cmd::kPaste),    Item("&Delete\tDel", cmd::kDelete),
-                  Item("C&lear\tCtrl+L", cmd::kClear)};
+    return Sub("&File", file);
+}
+
+MenuItem EditMenu() {
+    return Sub("&Edit", {Item("&Undo\tCtrl+Z", cmd::kUndo), Item("&Redo\tCtrl+B", cmd::kRedo), Sep(),
+                         Item("Cu&t\tCtrl+X", cmd::kCut), Item("&Copy\tCtrl+C", cmd::kCopy),
+                         Item("Paste\tCtrl+V", cmd::kPaste), Item("&Delete\tDel", cmd::kDelete),
+                         Item("C&lear\tCtrl+L", cmd::kClear)});
+}
+
+// The search commands that open the Tools menu of every view.
+Items SearchItems() {
+    return {Item("Go &to\tCtrl+T", cmd::kGoTo),         Item("&Find\tCtrl+F", cmd::kFind),
+            Item("Find Next\tF3", cmd::kFindNext),       Item("Find Prev\tShift+F3", cmd::kFindPrev),
+            Item("&Replace\tCtrl+R", cmd::kReplace),     Sep()};
+}
+
+MenuItem WindowMenu() {
+    return Sub("&Window", {Item("&Cascade", cmd::kWindowCascade), Item("&Tile", cmd::kWindowTile),
+                           Item("&Arrange Icons", cmd::kWindowArrange)});
+}
+
+Items RawDataMenu() {
     Items add = {Item("Instrument &Point\tAlt+P", cmd::kAddInstrumentPoint),
                  Item("Fo&resight\tAlt+R", cmd::kAddForesight),
                  Item("Foresight Tie\tAlt+G", cmd::kAddForesightTie),
@@ -84,28 +103,40 @@ Items RawDataMenu() {
                     Item("Co&mment\tCtrl+Alt+M", cmd::kInsertComment),
                     Sep(),
                     Item("Coords From &File\tCtrl+Alt+F", cmd::kCoordsFromFile)};
-    Items tools = {Item("Go &to\tCtrl+T", cmd::kGoTo),
-                   Item("&Find\tCtrl+F", cmd::kFind),
-                   Item("Find Next\tF3", cmd::kFindNext),
-                   Item("Find Prev\tShift+F3", cmd::kFindPrev),
-                   Item("&Replace\tCtrl+R", cmd::kReplace),
-                   Sep(),
-                   Sub("Change", {Item("Point &ID\tCtrl+I", cmd::kChangePointId),
+    Items tools = SearchItems();
+    tools.push_back(Sub("Change", {Item("Point &ID\tCtrl+I", cmd::kChangePointId),
                                   Item("&Height\tCtrl+H", cmd::kChangeHeight),
                                   Item("An&gle\tCtrl+G", cmd::kChangeAngle),
                                   Item("&Distance\tCtrl+D", cmd::kChangeDistance), Sep(),
-                                  Item("DescLen\tCtrl+J", cmd::kDescLen)})};
+                                  Item("DescLen\tCtrl+J", cmd::kDescLen)}));
     Items settings = {Item("&Raw Data File\tCtrl+Shift+R", cmd::kFileSettings),
                       Item("Validate Rec&ords\tCtrl+Shift+O", cmd::kValidateRawRecords),
                       Item("Record Co&lor\tCtrl+Shift+L", cmd::kRecordColor)};
     Items view = {Item("&Toolbar", cmd::kViewToolbar), Item("&Status Bar", cmd::kViewStatusBar), Sep(),
                   Item("A&dd Toolbar\tCtrl+Shift+D", cmd::kAddToolbar),
                   Item("&Insert Toolbar\tCtrl+Shift+I", cmd::kInsertToolbar)};
-    Items window = {Item("&Cascade", cmd::kWindowCascade), Item("&Tile", cmd::kWindowTile),
-                    Item("&Arrange Icons", cmd::kWindowArrange)};
-    return {Sub("&File", file),         Sub("&Edit", edit),       Sub("&Add", add),
+    return {DocumentFileMenu(),      EditMenu(),               Sub("&Add", add),
             Sub("&Insert", insert),     Sub("&Tools", tools),     Sub("&Settings", settings),
-            Sub("&View", view),         Sub("&Window", window),   HelpMenu()};
+            Sub("&View", view),         WindowMenu(),             HelpMenu()};
+}
+
+// The map check menu: Add and Insert are commands of the menu bar itself, there being one
+// kind of record to add.
+Items MapCheckMenu() {
+    Items tools = SearchItems();
+    tools.push_back(Sub("Change", {Item("An&gle\tCtrl+G", cmd::kChangeAngle),
+                                   Item("&Distance\tCtrl+D", cmd::kChangeDistance), Sep(),
+                                   Item("DescLen\tCtrl+J", cmd::kDescLen)}));
+    Items settings = {Item("&Map Check File\tCtrl+Shift+M", cmd::kMapFileSettings),
+                      Item("Record Co&lor\tCtrl+Shift+L", cmd::kRecordColor),
+                      Item("Validate Rec&ords\tCtrl+Shift+O", cmd::kValidateMapRecords)};
+    Items view = {Item("&Toolbar", cmd::kViewToolbar), Item("&Status Bar", cmd::kViewStatusBar), Sep(),
+                  Item("Add / Ins Toolbar\tCtrl+Shift+D", cmd::kMapToolbar)};
+    return {DocumentFileMenu(),          EditMenu(),
+            Item("&Add", cmd::kAddMapRecord), Item("&Insert", cmd::kInsertMapRecord),
+            Sub("&Tools", tools),        Sub("&Settings", settings),
+            Sub("&View", view),          WindowMenu(),
+            HelpMenu()};
 }
 
 }  // namespace
@@ -114,9 +145,11 @@ const std::vector<MenuItem>& MenuResource(int resourceId) {
     static const Items none;
     static const Items noDocument = NoDocumentMenu();
     static const Items raw = RawDataMenu();
+    static const Items map = MapCheckMenu();
     switch (resourceId) {
         case 128: return noDocument;
         case 129: return raw;
+        case 131: return map;
         default: return none;
     }
 }
@@ -156,9 +189,23 @@ const std::vector<Accelerator>& AcceleratorResource(int resourceId) {
         {cmd::kChangePointId, "Ctrl+I"},              {cmd::kChangeHeight, "Ctrl+H"},
         {cmd::kChangeAngle, "Ctrl+G"},                {cmd::kChangeDistance, "Ctrl+D"},
         {cmd::kDescLen, "Ctrl+J"}};
+    static const std::vector<Accelerator> map = {
+        {cmd::kMapToolbar, "Ctrl+Shift+D"},     {cmd::kMapFileSettings, "Ctrl+Shift+M"},
+        {cmd::kRecordColor, "Ctrl+Shift+L"},    {cmd::kValidateMapRecords, "Ctrl+Shift+O"},
+        {cmd::kFileClose, "Ctrl+E"},            {cmd::kDescLen, "Ctrl+J"},
+        {cmd::kUndo, "Ctrl+Z"},                 {cmd::kUndo, "Alt+Backspace"},
+        {cmd::kRedo, "Ctrl+B"},                 {cmd::kCut, "Ctrl+X"},
+        {cmd::kCut, "Shift+Del"},               {cmd::kCopy, "Ctrl+C"},
+        {cmd::kCopy, "Ctrl+Insert"},            {cmd::kPaste, "Ctrl+V"},
+        {cmd::kPaste, "Shift+Insert"},          {cmd::kDelete, "Del"},
+        {cmd::kClear, "Ctrl+L"},                {cmd::kGoTo, "Ctrl+T"},
+        {cmd::kFind, "Ctrl+F"},                 {cmd::kFindNext, "F3"},
+        {cmd::kFindPrev, "Shift+F3"},           {cmd::kReplace, "Ctrl+R"},
+        {cmd::kChangeAngle, "Ctrl+G"},          {cmd::kChangeDistance, "Ctrl+D"}};
     switch (resourceId) {
         case 128: return shared;
         case 129: return raw;
+        case 131: return map;
         default: return none;
     }
 }
@@ -188,7 +235,7 @@ const std::vector<ToolbarResource>& Toolbars() {
          cmd::kInsertToolbar},
         // The map check, cross-section and template bars are shown and hidden by their views'
         // "Add / Ins Toolbar" (32847).
-        {132, "Add/Insert", {32841, 32842}, 131, 32847},
+        {132, "Add/Insert", {cmd::kAddMapRecord, cmd::kInsertMapRecord}, 131, cmd::kMapToolbar},
         {134, "Add/Insert", {32843, 32844, 32845, 32846}, 132, 32847},
         {135, "Add/Insert", {32861, 32844, 32860, 32846}, 133, 32847},
     };
@@ -225,6 +272,8 @@ constexpr ButtonInfo kButtons[] = {
 std::string ButtonText(int id) {
     for (const ButtonInfo& b : kButtons)
         if (b.add == id || b.insert == id) return b.text;
+    if (id == cmd::kAddMapRecord) return "Add";
+    if (id == cmd::kInsertMapRecord) return "Ins";
     return {};
 }
 
@@ -234,6 +283,8 @@ std::string CommandTip(int id) {
         if (b.insert == id) return std::string("Insert ") + b.record;
     }
     switch (id) {
+        case cmd::kAddMapRecord: return "Add Course";
+        case cmd::kInsertMapRecord: return "Insert Course";
         case cmd::kFileNew: return "New";
         case cmd::kFileOpen: return "Open";
         case cmd::kFileSave: return "Save";

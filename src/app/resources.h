@@ -45,7 +45,8 @@ struct MenuItem {
     [[nodiscard]] bool IsSubmenu() const { return !children.empty(); }
 };
 
-// The menu bar of a resource: 128 while no document is open, 129 for raw data documents.
+// The menu bar of a resource: 128 while no document is open, 129 for raw data documents, 131
+// for map check documents. A top-level item with an id is a command of the menu bar itself.
 // Empty for ids without a menu.
 [[nodiscard]] const std::vector<MenuItem>& MenuResource(int resourceId);
 
@@ -54,7 +55,7 @@ struct Accelerator {
     const char* keys;  // "Ctrl+Shift+O", "Alt+Backspace", "Del", "F3", ...
 };
 
-// The accelerators of a resource (128 shared, 129 raw data).
+// The accelerators of a resource (128 shared, 129 raw data, 131 map check).
 [[nodiscard]] const std::vector<Accelerator>& AcceleratorResource(int resourceId);
 
 struct ToolbarResource {

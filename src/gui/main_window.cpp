@@ -43,7 +43,8 @@ bool IsFrameCommand(int id) {
 // Commands whose menu items carry a check mark.
 bool IsToggle(int id) {
     return id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kValidateRawRecords ||
-           id == cmd::kViewToolbar || id == cmd::kViewStatusBar;
+           id == cmd::kViewToolbar || id == cmd::kViewStatusBar || id == cmd::kMapToolbar ||
+           id == cmd::kValidateMapRecords;
 }
 
 // The program's icon: a surveyor's station mark.
@@ -125,6 +126,7 @@ void MainWindow::CreateActions() {
     std::vector<std::pair<int, std::string>> ids;
     CollectIds(MenuResource(128), ids);
     CollectIds(MenuResource(129), ids);
+    CollectIds(MenuResource(131), ids);
     for (const ToolbarResource& bar : Toolbars())
         for (int id : bar.buttons)
             if (id) ids.emplace_back(id, CommandTip(id));
@@ -166,8 +168,15 @@ void MainWindow::BuildMenus(int resourceId) {
     menuBar()->clear();
     const std::vector<MenuItem>& menus = MenuResource(resourceId);
     const std::vector<std::string> titles = MenuBarTitles(resourceId);
-    for (size_t i = 0; i < menus.size() && i < titles.size(); ++i)
-        AddMenuItems(menuBar()->addMenu(ToQt(titles[i])), menus[i].children);
+    for (size_t i = 0; i < menus.size() && i < titles.size(); ++i) {
+        if (menus[i].IsSubmenu()) {
+            AddMenuItems(menuBar()->addMenu(ToQt(titles[i])), menus[i].children);
+        } else if (QAction* action = Action(menus[i].id)) {
+            // A command of the menu bar itself, chosen by its mnemonic like a menu.
+            action->setText(ToQt(titles[i]));
+            menuBar()->addAction(action);
+        }
+    }
     WatchWindowMenus();
 }
 
@@ -304,7 +313,7 @@ void MainWindow::RunCommand(int id) {
         case cmd::kWindowArrange: mdi_->tileSubWindows(); break;
         default:
             if (!RouteToEditor(id)) RouteCommand({ActiveView(), &app_}, id);
-            if (id == cmd::kAddToolbar || id == cmd::kInsertToolbar) ApplyToolbarRule();
+            if (id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kMapToolbar) ApplyToolbarRule();
             break;
     }
     UpdateCommands();
@@ -399,7 +408,7 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* window) {
     CRawView* view = it == views_.end() ? nullptr : it->second;
     if (!view && mdi_->activeSubWindow() && views_.count(mdi_->activeSubWindow())) return;
     app_.SetActiveView(view);
-    const int resource = view ? 129 : 128;
+    const int resource = view ? app_.ResourceIdOf(*view) : 128;
     BuildMenus(resource);
     ApplyShortcuts(resource);
     ApplyToolbarRule();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/new_type_dialog.h"
 #include "core/invalid_record_dialog.h"
 #include "settings/map_file_settings_dialog.h"
 #include "settings/other_edit_options_dialog.h"
@@ -22,6 +23,7 @@
 #include "gui/other_edit_options_dialog_widget.h"
 #include "gui/raw_file_settings_dialog_widget.h"
 #include "gui/record_color_dialog_widget.h"
+#include "gui/new_type_dialog_widget.h"
 #include "gui/latin1.h"
 #include "gui/tool_dialogs.h"
 
@@ -174,6 +176,7 @@ QtUi::QtUi() {
     RegisterDialog(RecordColorDialog::kName, &RecordColorDialogWidget::Make);
     RegisterDialog(ColorPickerDialog::kName, &ColorPickerDialogWidget::Make);
     RegisterToolDialogs(*this);
+    RegisterDialog(NewTypeDialog::kName, &NewTypeDialogWidget::Make);
 }
 
 void QtUi::RegisterDialog(std::string name, DialogFactory factory) {

@@ -62,13 +62,17 @@ TEST_F(EditorAppTest, TheCommandLineOpensEachExistingFileByItsKind) {
     ASSERT_TRUE(app_.Start());
     const std::string a = dir_.Write("a.vkr", test::TempDir::Read(kSample));
     const std::string b = dir_.Write("b.VKR", test::TempDir::Read(kSample));
-    const std::string map = dir_.Write("c.vkm", "x");
-    app_.OpenCommandLine(ParseCommandLine({"\"" + a + "*" + b + "*" + dir_.File("missing.vkr") + "*" + map + "\""}));
-    ASSERT_EQ(app_.Documents().size(), 2u);
+    const std::string map = dir_.Write("c.vkm", std::string(498, ' ') + "\r\n");
+    const std::string section = dir_.Write("d.cew", "x");
+    app_.OpenCommandLine(ParseCommandLine(
+        {"\"" + a + "*" + b + "*" + dir_.File("missing.vkr") + "*" + map + "*" + section + "\""}));
+    ASSERT_EQ(app_.Documents().size(), 3u);
     EXPECT_EQ(app_.Documents()[1]->doc->GetPathName(), b);
-    ASSERT_EQ(ui_.messages.size(), 1u);  // the map check file: not in this version
-    EXPECT_NE(ui_.messages[0].text.find("c.vkm"), std::string::npos);
-    EXPECT_EQ(app_.RecentFiles().front(), b);
+    EXPECT_EQ(app_.Documents()[2]->type->kind, DocKind::MapCheck);
+    EXPECT_EQ(app_.Documents()[2]->view->GetViewKind(), 1);
+    ASSERT_EQ(ui_.messages.size(), 1u);  // the cross-section file: not in this version
+    EXPECT_NE(ui_.messages[0].text.find("d.cew"), std::string::npos);
+    EXPECT_EQ(app_.RecentFiles().front(), map);
 }
 
 TEST_F(EditorAppTest, WithoutTheSuiteTheDefaultsComeFromTheSettingsAndTheWorkingFolderFromTheEnvironment) {

@@ -28,6 +28,7 @@
 #include "editing/raw_view.h"
 #include "gui/grid_widget.h"
 #include "gui/qt_ui.h"
+#include "main_window_fixture.h"
 #include "modal_script.h"
 #include "platform/clock.h"
 #include "platform/env.h"
@@ -40,24 +41,8 @@ namespace {
 
 const std::string kSample = VK_SOURCE_DIR "/examples/closed_traverse.vkr";
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public test::MainWindowFixture {
 protected:
-    MainWindowTest() : clock_("01/02/26"), app_(AppServices{ui_, settings_, block_, env_, clock_}) {}
-
-    void Start(const std::vector<std::string>& args) {
-        ASSERT_TRUE(app_.Start());
-        window_ = std::make_unique<MainWindow>(app_, ui_, settings_);
-        ui_.SetMainWindow(window_.get());
-        app_.OpenCommandLine(ParseCommandLine(args));
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    GridWidget* ActiveGrid() { return window_->GridOf(*app_.ActiveView()); }
-    void Keys(QWidget* target, const QString& text) { QTest::keyClicks(target, text); }
-    void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(target, key, mods);
-    }
     std::string Copy(const char* name) { return dir_.Write(name, test::TempDir::Read(kSample)); }
     // Every key the window binds in its present menu state, with the number of its bindings:
     // the shortcuts of all actions and the Alt mnemonics of the menu titles.
@@ -77,14 +62,6 @@ protected:
         for (const auto& [key, count] : keys) EXPECT_EQ(count, 1) << key.toStdString() << " in " << state;
     }
 
-    QtUi ui_;
-    MemorySettingsStore settings_;
-    MemorySharedBlock block_;
-    FakeEnv env_;
-    FixedClock clock_;
-    test::TempDir dir_;
-    VKEditorApp app_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(MainWindowTest, OpensTheCommandLineThenAddsTypesAndSavesWithRealKeys) {
@@ -382,9 +359,13 @@ TEST_F(MainWindowTest, TheFrameIsPlacedAndStoredAndKeptOnTheScreen) {
 TEST_F(MainWindowTest, NoKeyIsBoundTwiceInAnyMenuStateAndTheFileKeysWorkWithoutADocument) {
     Start({});
     ExpectEachKeyBoundOnce("no document");
-    Key(window_.get(), Qt::Key_N, Qt::ControlModifier);
+    test::ModalScript firstKind([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+    Key(window_.get(), Qt::Key_N, Qt::ControlModifier);  // asks which kind of file: the first, raw data
+    EXPECT_TRUE(firstKind.Ran());
     ASSERT_EQ(app_.Documents().size(), 1u);
+    EXPECT_EQ(app_.Documents()[0]->type->kind, DocKind::Raw);
     ASSERT_TRUE(app_.CloseAll());
+    QApplication::setActiveWindow(window_.get());  // back from the dialog
     test::ModalScript cancel([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
     Key(window_.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(cancel.Ran());
