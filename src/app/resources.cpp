@@ -127,7 +127,7 @@ Items MapCheckMenu() {
     tools.push_back(Sub("Change", {Item("An&gle\tCtrl+G", cmd::kChangeAngle),
                                    Item("&Distance\tCtrl+D", cmd::kChangeDistance), Sep(),
                                    Item("DescLen\tCtrl+J", cmd::kDescLen)}));
-    Items settings = {Item("&Map Check File\tCtrl+Shift+M", cmd::kMapFileSettings),
+    Items settings = {Item("&Map Check File\tCtrl+Shift+M", cmd::kFileSettings),
                       Item("Record Co&lor\tCtrl+Shift+L", cmd::kRecordColor),
                       Item("Validate Rec&ords\tCtrl+Shift+O", cmd::kValidateMapRecords)};
     Items view = {Item("&Toolbar", cmd::kViewToolbar), Item("&Status Bar", cmd::kViewStatusBar), Sep(),
@@ -190,7 +190,7 @@ const std::vector<Accelerator>& AcceleratorResource(int resourceId) {
         {cmd::kChangeAngle, "Ctrl+G"},                {cmd::kChangeDistance, "Ctrl+D"},
         {cmd::kDescLen, "Ctrl+J"}};
     static const std::vector<Accelerator> map = {
-        {cmd::kMapToolbar, "Ctrl+Shift+D"},     {cmd::kMapFileSettings, "Ctrl+Shift+M"},
+        {cmd::kMapToolbar, "Ctrl+Shift+D"},     {cmd::kFileSettings, "Ctrl+Shift+M"},
         {cmd::kRecordColor, "Ctrl+Shift+L"},    {cmd::kValidateMapRecords, "Ctrl+Shift+O"},
         {cmd::kFileClose, "Ctrl+E"},            {cmd::kDescLen, "Ctrl+J"},
         {cmd::kUndo, "Ctrl+Z"},                 {cmd::kUndo, "Alt+Backspace"},

@@ -64,7 +64,6 @@ inline constexpr int kRecordColor = 32796;
 inline constexpr int kAddMapRecord = 32841;
 inline constexpr int kInsertMapRecord = 32842;
 inline constexpr int kMapToolbar = 32847;
-inline constexpr int kMapFileSettings = 32795;
 inline constexpr int kValidateMapRecords = 32852;
 
 }  // namespace vk::cmd

@@ -26,7 +26,7 @@ MapCell MapCellAt(int column) {
     }
 }
 
-FileSettings MapFileSettings(const MapFileOptions& options) {
+FileSettings RawSettingsOfMap(const MapFileOptions& options) {
     FileSettings s = kDefaultFileSettings;
     s[kAngleUnit] = options.Degrees() ? 1 : 0;
     s[kDirection] = options.Bearings() ? 1 : 0;
@@ -40,7 +40,7 @@ bool FilterMapKey(const MapCell& cell, char c, const std::string& text, int selS
                   const MapFileOptions& options) {
     if (cell.curveMarker && (c == 'c' || c == 'C' || c == 'r' || c == 'R'))
         return selStart <= 0 && selEnd >= static_cast<int>(text.size());
-    return FilterRawKey(cell.filter, c, text, selStart, selEnd, descLength, MapFileSettings(options));
+    return FilterRawKey(cell.filter, c, text, selStart, selEnd, descLength, RawSettingsOfMap(options));
 }
 
 bool CheckMapValue(const MapCell& cell, std::string& text, int descLength, const MapFileOptions& options,
@@ -54,7 +54,7 @@ bool CheckMapValue(const MapCell& cell, std::string& text, int descLength, const
         }
     }
     CheckContext context;
-    context.settings = MapFileSettings(options);
+    context.settings = RawSettingsOfMap(options);
     context.descLength = descLength;
     context.descTable = descTable;
     return CheckRawValue(cell.check, text, context, code);

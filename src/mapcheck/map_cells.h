@@ -25,7 +25,7 @@ struct MapCell {
 
 // The raw file settings the map options stand for (angle unit, direction, azimuth origin,
 // distance unit, foot definition), for the raw filters and checks.
-[[nodiscard]] FileSettings MapFileSettings(const MapFileOptions& options);
+[[nodiscard]] FileSettings RawSettingsOfMap(const MapFileOptions& options);
 
 // Whether c may be typed into a cell whose editor holds text with selStart..selEnd selected.
 // In the Distance column c, C, r and R are taken only when they replace the whole text.

@@ -7,6 +7,7 @@
 #include "mapcheck/map_display.h"
 #include "mapcheck/map_doc.h"
 #include "platform/app_state.h"
+#include "settings/map_file_settings_dialog.h"
 
 namespace vk {
 
@@ -86,7 +87,11 @@ void CMapView::AddObservation(bool /*instrumentPoint*/, bool insert) {
         Add(MapType::kTangentCurve);
 }
 
+void CMapView::EditFileSettings() { (void)EditMapFileSettings(*this); }
+
 void CMapView::RelayColumns() {
+    // The columns are laid out again after every change of the file settings.
+    Changed();
     // Code and Description stay visible while they are off; they are shown greyed.
     std::vector<int> chars(kMapCentralAngle, 11);
     chars.push_back(6);

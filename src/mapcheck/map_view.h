@@ -47,6 +47,8 @@ public:
     [[nodiscard]] std::string GetHeaderText() const override;
     [[nodiscard]] std::unique_ptr<Record> CreateRecord(int type) const override;
     std::unique_ptr<Record> ReplaceRecord(int row, std::unique_ptr<Record> record) override;
+    // Opens the Map Check File Settings dialog on this document.
+    void EditFileSettings() override;
     void RelayColumns() override;
     void InsertRecords(int row, RecordList records) override;
     RecordList RemoveRecords(int row, int count) override;

@@ -9,6 +9,8 @@
 #include "editing/raw_view_fixture.h"
 #include "map_doc_fixture.h"
 #include "mapcheck/map_doc.h"
+#include "settings/map_file_settings_dialog.h"
+#include "settings/record_color_dialog.h"
 
 namespace vk::test {
 namespace {
@@ -203,6 +205,11 @@ TEST_F(MapViewTest, CommandsOfTheMapViewAndTheFocusRule) {
     Command(cmd::kMapToolbar);
     EXPECT_FALSE(app_.defaults.tbMap);
     EXPECT_FALSE(View().OnSetFocus().mapCheck);
+
+    // The settings command opens the map check file settings; the colours are every view's.
+    Command(cmd::kFileSettings);
+    Command(cmd::kRecordColor);
+    EXPECT_EQ(ui_.dialogsRun, (std::vector<std::string>{MapFileSettingsDialog::kName, RecordColorDialog::kName}));
 
     // The raw data view's record commands do nothing here.
     EXPECT_FALSE(View().OnCommand(cmd::kAddInstrumentPoint));
