@@ -33,16 +33,15 @@ void DropCoordinateZeros(CRawRecord& record) {
     for (RawField f : {RawField::North, RawField::East, RawField::Elevation}) DropTrailingZeros(record, f);
 }
 
-// "ERROR: Bad Header Record." and, when the file is known, which file and what became of it.
-std::string BadHeaderMessage(const std::string& path) {
+}  // namespace
+
+std::string BadHeaderMessage(const std::string& path, std::string_view kind) {
     std::string text = "ERROR: Bad Header Record.";
     if (!path.empty())
-        text += "\nThe first line of \"" + FileNameOf(path) +
-                "\" is not a raw data header. The file is left as it is and opens as a new untitled document.";
+        text += "\nThe first line of \"" + FileNameOf(path) + "\" is not a " + std::string(kind) +
+                " header. The file is left as it is and opens as a new untitled document.";
     return text;
 }
-
-}  // namespace
 
 CRawDoc::CRawDoc(Ui& ui, AppState& app, const Clock& clock)
     : Document(ui), app_(app), clock_(clock) {
@@ -364,7 +363,7 @@ void CRawDoc::Load(TextArchive& archive) {
     auto header = std::make_unique<CRawRecord>(line, -1);
     if (header->type != RawType::kHeader) {
         badHeader_ = true;
-        GetUi().Tell(BadHeaderMessage(GetPathName()), MsgIcon::Exclamation);
+        GetUi().Tell(BadHeaderMessage(GetPathName(), "raw data"), MsgIcon::Exclamation);
         CreateDefaultHeader();
         return;
     }

@@ -18,6 +18,10 @@ namespace vk {
 class Clock;
 struct AppState;
 
+// "ERROR: Bad Header Record." and, when the file is known, which file it was, that its first
+// line is not a header of the kind named ("raw data", "map check") and what became of it.
+[[nodiscard]] std::string BadHeaderMessage(const std::string& path, std::string_view kind);
+
 class CRawDoc : public Document {
 public:
     CRawDoc(Ui& ui, AppState& app, const Clock& clock);

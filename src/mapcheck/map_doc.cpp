@@ -89,25 +89,35 @@ bool CMapDoc::OnNewDocument() {
 
 bool CMapDoc::OnOpenDocument(const std::string& path) {
     validateRecords = App().defaults.checkMapRecords;
-    if (!Document::OnOpenDocument(path)) return false;
-    if (records_.empty()) CreateDefaultMapHeader();
-    Publish(path);
-    return true;
+    return Guarded(Access::Open, path, [&] {
+        if (!Document::OnOpenDocument(path)) return false;
+        if (records_.empty()) CreateDefaultMapHeader();
+        // Without its header the file was not read: the document is a new, untitled one, so
+        // that Save asks for a name instead of replacing the file with what is typed now.
+        if (badHeader_) {
+            SetPathName(std::string());
+            return true;
+        }
+        Publish(path);
+        return true;
+    });
 }
 
 bool CMapDoc::OnSaveDocument(const std::string& path) {
-    if (validateRecords && !CheckRecordsBeforeSave()) return false;
-    MapCheckRecord* header = MapHeader();
-    header->recordCount = RecordCount() - 1;
-    header->TrimFields();
-    // A file without courses and without job information holds nothing worth writing.
-    if (header->recordCount == 0 && header->IsBlank()) {
-        SetModifiedFlag(false);
-        return true;
-    }
-    if (header->Check(true) != 0) header->job = MapJobFromPath(path);
-    Publish(path);
-    return Document::OnSaveDocument(path);
+    return Guarded(Access::Save, path, [&] {
+        if (validateRecords && !CheckRecordsBeforeSave()) return false;
+        MapCheckRecord* header = MapHeader();
+        header->recordCount = RecordCount() - 1;
+        header->TrimFields();
+        // A file without courses and without job information holds nothing worth writing.
+        if (header->recordCount == 0 && header->IsBlank()) {
+            SetModifiedFlag(false);
+            return true;
+        }
+        if (header->Check(true) != 0) header->job = MapJobFromPath(path);
+        Publish(path);
+        return Document::OnSaveDocument(path);
+    });
 }
 
 void CMapDoc::OnCloseDocument() {
@@ -145,7 +155,7 @@ void CMapDoc::Load(TextArchive& archive) {
     auto header = std::make_unique<MapCheckRecord>(MapCheckRecord::FromHeaderLine(line));
     if (header->type != MapType::kHeader) {
         badHeader_ = true;
-        GetUi().Tell("ERROR: Bad Header Record.", MsgIcon::Exclamation);
+        GetUi().Tell(BadHeaderMessage(GetPathName(), "map check"), MsgIcon::Exclamation);
         CreateDefaultMapHeader();
         return;
     }

@@ -51,9 +51,15 @@ TEST_F(MapDocTest, LinesOfTheWrongLengthAreDroppedAndTheRestIsRead) {
 TEST_F(MapDocTest, AFileWithoutAHeaderOpensAsANewDocument) {
     OpenLines({MapHeaderLine("J").substr(0, 497), MapDataLine("145.0000", "100.0")});
     EXPECT_TRUE(doc_.HadBadHeader());
-    EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"ERROR: Bad Header Record."});
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text,
+              "ERROR: Bad Header Record.\nThe first line of \"in.vkm\" is not a map check header. The file is "
+              "left as it is and opens as a new untitled document.");
     ASSERT_EQ(doc_.RecordCount(), 1);
     EXPECT_EQ(Rec(0).job, "Job");
+    // The document is not that file: it is untitled and not published.
+    EXPECT_EQ(doc_.GetPathName(), "");
+    EXPECT_EQ(GetSuiteInt(app_.suiteBlock, suite::kMapPublished), 0);
 }
 
 TEST_F(MapDocTest, NewCoursesTakeCodeAndDescriptionOfTheLastOne) {

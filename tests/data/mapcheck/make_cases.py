@@ -211,7 +211,8 @@ def headers_only():
 
 def refused():
     # The listing of a file without a header shows today's date in its new header: not compared.
-    bad = "ERROR: Bad Header Record.\n"
+    bad = ("ERROR: Bad Header Record. The first line of \"input.vkm\" is not a map check header. "
+           "The file is left as it is and opens as a new untitled document.\n")
     for name, content in (("empty_file", ""),
                           ("short_header", header(job="SHORT")[:497] + "\r\n" + data(LOT[0]) + "\r\n"),
                           ("data_line_first", data(LOT[0], -1) + "\r\n" + data(LOT[0]) + "\r\n")):
