@@ -20,7 +20,26 @@
 
 namespace vk {
 
+namespace {
+
+// The change command ids and their search modes.
+int ChangeModeOf(int id) {
+    switch (id) {
+        case cmd::kChangePointId: return kPointIdMode;
+        case cmd::kChangeHeight: return kHeightMode;
+        case cmd::kChangeAngle: return kAngleMode;
+        case cmd::kChangeDistance: return kDistanceMode;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
 bool CRawView::OnToolCommand(int id) {
+    if (const int mode = ChangeModeOf(id); mode >= 0) {
+        if (DataRowCount() > 0) RunChangeTool(*this, mode);
+        return true;
+    }
     switch (id) {
         case cmd::kGoTo: RunGoTo(*this); return true;
         case cmd::kFind:
@@ -31,6 +50,7 @@ bool CRawView::OnToolCommand(int id) {
             return true;
         case cmd::kFindNext: FindAgain(*this, false); return true;
         case cmd::kFindPrev: FindAgain(*this, true); return true;
+        case cmd::kDescLen: RunDescLen(*this); return true;
         case cmd::kPaste: Paste(); return true;
         default: return false;
     }
@@ -38,12 +58,17 @@ bool CRawView::OnToolCommand(int id) {
 
 bool CRawView::OnUpdateToolCommand(int id, CommandState& state) {
     const bool hasRows = DataRowCount() > 0;
+    if (ChangeModeOf(id) >= 0) {
+        state.enabled = hasRows;
+        return true;
+    }
     switch (id) {
         case cmd::kGoTo:
         case cmd::kFind:
         case cmd::kReplace: state.enabled = hasRows; return true;
         case cmd::kFindNext:
         case cmd::kFindPrev: state.enabled = hasRows && !App().search.findHistory.empty(); return true;
+        case cmd::kDescLen: state.enabled = true; return true;
         case cmd::kPaste: {
             const std::optional<char> lead = ui_.ClipboardLead();
             state.enabled = grid_->IsEditActive() || lead.has_value();

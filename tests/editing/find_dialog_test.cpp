@@ -123,7 +123,8 @@ TEST_F(FindDialogTest, ReplaceOnASelectionAndWithNothing) {
 
 TEST_F(FindDialogTest, ToolCommandsNeedDataRows) {
     NewFile();
-    for (int id : {cmd::kGoTo, cmd::kFind, cmd::kReplace}) {
+    for (int id : {cmd::kGoTo, cmd::kFind, cmd::kReplace, cmd::kChangePointId, cmd::kChangeHeight,
+                   cmd::kChangeAngle, cmd::kChangeDistance}) {
         EXPECT_FALSE(Enabled(id)) << id;
         Command(id);
     }

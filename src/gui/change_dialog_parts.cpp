@@ -1,0 +1,82 @@
+#include "gui/change_dialog_parts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editing/change_dialog.h"
+#include "gui/dialog_parts.h"
+#include "gui/latin1.h"
+
+namespace vk {
+
+ChangeDialogWindow::ChangeDialogWindow(ChangeDialog& model, QWidget* parent) : QDialog(parent), model_(model) {
+    setWindowTitle(ToQt(model_.Caption()));
+    scope_ = new RadioPair(QString(), QStringLiteral("Selection"), QStringLiteral("Whole file"), this);
+    define_ = new RadioPair(QStringLiteral("Define"), QStringLiteral("by Value"), QStringLiteral("Formula"), this);
+    auto* columns = new QGroupBox(QStringLiteral("Columns"), this);
+    auto* columnLayout = new QHBoxLayout(columns);
+    int index = 0;
+    for (const std::string& caption : model_.BoxCaptions()) {
+        auto* box = new QCheckBox(ToQt(caption), columns);
+        box->setObjectName(QStringLiteral("box%1").arg(index++));
+        columnLayout->addWidget(box);
+        boxes_.push_back(box);
+    }
+    order_ = new SearchOrderBox(this);
+    fields_ = new QVBoxLayout;
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(scope_);
+    left->addWidget(define_);
+    left->addLayout(fields_);
+    left->addWidget(columns);
+    left->addWidget(order_);
+    auto* buttons = new QVBoxLayout;
+    showNext_ = AddButton(buttons, QStringLiteral("Show Next"), "showNext", this);
+    change_ = AddButton(buttons, QStringLiteral("Change"), "change", this);
+    changeAll_ = AddButton(buttons, QStringLiteral("Change All"), "changeAll", this);
+    auto* close = AddButton(buttons, QStringLiteral("Close"), "close", this);
+    buttons->addStretch();
+    showNext_->setDefault(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(buttons);
+
+    connect(showNext_, &QPushButton::clicked, this, [this] { Act([this] { model_.OnShowNext(); }); });
+    connect(change_, &QPushButton::clicked, this, [this] { Act([this] { model_.OnChange(); }); });
+    connect(changeAll_, &QPushButton::clicked, this, [this] { Act([this] { (void)model_.OnChangeAll(); }); });
+    connect(close, &QPushButton::clicked, this, &ChangeDialogWindow::reject);
+    connect(define_, &RadioPair::Changed, this, &ChangeDialogWindow::UpdateEnabled);
+}
+
+bool ChangeDialogWindow::Formula() const { return !define_->On(); }
+
+void ChangeDialogWindow::Load() {
+    scope_->Set(model_.selectionOnly);
+    define_->Set(model_.define == ChangeDialog::Define::ByValue);
+    for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setChecked(model_.boxes[i]);
+    order_->Set(model_.byRows, model_.searchDown);
+    UpdateEnabled();
+}
+
+void ChangeDialogWindow::Save() {
+    model_.selectionOnly = scope_->On();
+    model_.define = define_->On() ? ChangeDialog::Define::ByValue : ChangeDialog::Define::Formula;
+    for (size_t i = 0; i < boxes_.size(); ++i) model_.boxes[i] = boxes_[i]->isChecked();
+    model_.byRows = order_->ByRows();
+    model_.searchDown = order_->Down();
+}
+
+void ChangeDialogWindow::UpdateEnabled() {}
+
+void ChangeDialogWindow::Act(const std::function<void()>& action) {
+    Save();
+    action();
+    Load();
+    FocusField(this, model_.focusField);
+}
+
+}  // namespace vk
