@@ -222,9 +222,11 @@ bool CRawView::IsCellEditable(int row, int col) const {
 }
 
 std::string CRawView::GetFieldText(int row, int col) const {
+    // The search walks every cell through here: the record is looked up once.
     const CRawRecord* r = RawRecordAt(row);
-    const std::optional<RawField> field = GetFieldPtr(row, col);
-    return r && field ? r->Str(*field) : std::string();
+    if (!r) return {};
+    const std::optional<RawField> field = RawCellAt(r->type, col, doc_.Header()->settings).field;
+    return field ? r->Str(*field) : std::string();
 }
 
 bool CRawView::SetFieldText(int row, int col, std::string_view text) {

@@ -87,9 +87,9 @@ void CRawView::Paste() {
 }
 
 bool CRawView::AcceptsSearchCell(int row, int col, int mode, int distanceForms) const {
+    if (mode == kFindMode) return true;
     const int type = GetRecordType(row);
     switch (mode) {
-        case kFindMode: return true;
         case kDistanceMode:
             return IsObservationType(type) &&
                    (distanceForms & (IsSlopeForm(type) ? kSlopeForm : kHorizontalForm)) != 0;
