@@ -17,7 +17,7 @@ ChangeDialogWindow::ChangeDialogWindow(ChangeDialog& model, QWidget* parent) : Q
     scope_ = new RadioPair(QString(), QStringLiteral("Selection"), QStringLiteral("Whole file"), this);
     define_ = new RadioPair(QStringLiteral("Define"), QStringLiteral("by Value"), QStringLiteral("Formula"), this);
     auto* columns = new QGroupBox(QStringLiteral("Columns"), this);
-    auto* columnLayout = new QHBoxLayout(columns);
+    auto* columnLayout = new QVBoxLayout(columns);
     int index = 0;
     for (const std::string& caption : model_.BoxCaptions()) {
         auto* box = new QCheckBox(ToQt(caption), columns);
@@ -28,12 +28,17 @@ ChangeDialogWindow::ChangeDialogWindow(ChangeDialog& model, QWidget* parent) : Q
     order_ = new SearchOrderBox(this);
     fields_ = new QVBoxLayout;
 
+    // Compact, so that the grid behind stays in sight while Show Next moves through it.
+    top_ = new QHBoxLayout;
+    top_->addWidget(define_);
+    top_->addWidget(scope_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(columns);
+    bottom->addWidget(order_);
     auto* left = new QVBoxLayout;
-    left->addWidget(scope_);
-    left->addWidget(define_);
+    left->addLayout(top_);
     left->addLayout(fields_);
-    left->addWidget(columns);
-    left->addWidget(order_);
+    left->addLayout(bottom);
     auto* buttons = new QVBoxLayout;
     showNext_ = AddButton(buttons, QStringLiteral("Show Next"), "showNext", this);
     change_ = AddButton(buttons, QStringLiteral("Change"), "change", this);

@@ -9,7 +9,7 @@
 #include <vector>
 
 class QCheckBox;
-class QGridLayout;
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -38,6 +38,7 @@ protected:
     [[nodiscard]] bool Formula() const;
 
     ChangeDialog& model_;
+    QHBoxLayout* top_;     // "Define" and "Selection"/"Whole file"
     QVBoxLayout* fields_;  // the window's own groups go here, between define and columns
     RadioPair* define_;
 

@@ -43,9 +43,11 @@ ChangePointIdDialogWidget::ChangePointIdDialogWidget(ChangePointIdDialog& model,
     formulaLayout->addWidget(numberFormula_);
     formulaLayout->addWidget(textFormula_);
 
-    fields_->insertWidget(0, fieldKind_);
-    fields_->addWidget(valueGroup_);
-    fields_->addWidget(formulaGroup_);
+    top_->insertWidget(0, fieldKind_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(valueGroup_);
+    row->addWidget(formulaGroup_);
+    fields_->addLayout(row);
     connect(fieldKind_, &RadioPair::Changed, this, &ChangePointIdDialogWidget::UpdateEnabled);
     Load();
 }

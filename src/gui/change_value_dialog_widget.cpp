@@ -38,8 +38,10 @@ ChangeValueDialogWidget::ChangeValueDialogWidget(ChangeDistanceDialog& model, QW
     auto* formulaLayout = new QVBoxLayout(formulaGroup_);
     formulaLayout->addWidget(action_);
     formulaLayout->addLayout(formulaRow);
-    fields_->addWidget(valueGroup_);
-    fields_->addWidget(formulaGroup_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(valueGroup_);
+    row->addWidget(formulaGroup_);
+    fields_->addLayout(row);
 
     connect(action_, &RadioPair::Changed, this, [this] {
         values_.SetAction(action_->On() ? ChangeDistanceDialog::Action::AddSubtract : ChangeDistanceDialog::Action::Second);

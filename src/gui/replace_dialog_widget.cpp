@@ -22,6 +22,7 @@ ReplaceDialogWidget::ReplaceDialogWidget(ReplaceDialog& model, QWidget* parent)
     label->setBuddy(replace_);
     fields_->addWidget(label, 1, 0);
     fields_->addWidget(replace_, 1, 1);
+    setTabOrder(find_, replace_);
     scope_ = new RadioPair(QString(), QStringLiteral("Selection"), QStringLiteral("Whole file"), this);
     options_->addWidget(scope_);
     // "Replace" and "Replace All" go below "Find Next", before "OK" and "Cancel".

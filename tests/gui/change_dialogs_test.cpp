@@ -21,6 +21,11 @@ class ChangeDialogsTest : public test::EditorWindowTest {
 protected:
     void SetUp() override { Start({Copy("a.vkr")}); }
     std::string Cell(int row, int col) { return ActiveView().GetFieldText(row, col); }
+    // Clicks a column box on its mark, as a user does.
+    static void Toggle(QWidget* dialog, const char* name) {
+        if (auto* box = Child<QCheckBox>(dialog, name))
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
     // Chooses a radio button of a dialog by its text.
     static void Choose(QWidget* dialog, const QString& text) {
         for (auto* radio : dialog->findChildren<QRadioButton*>())
@@ -55,7 +60,7 @@ TEST_F(ChangeDialogsTest, CtrlHMakesRodHeightsOppositeWithTheFormula) {
         auto* dialog = qobject_cast<ChangeValueDialogWidget*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Change Height"));
-        QTest::mouseClick(Child<QCheckBox>(dialog, "box0"), Qt::LeftButton);  // not "Instrum."
+        Toggle(dialog, "box0");  // not "Instrum."
         Choose(dialog, QStringLiteral("Formula"));
         Choose(dialog, QStringLiteral("Make Opposit"));
         EXPECT_FALSE(Child<QLineEdit>(dialog, "operand")->isEnabled());
@@ -95,8 +100,8 @@ TEST_F(ChangeDialogsTest, CtrlIRenumbersForesightsShowNextThenChange) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Change Point ID"));
         Choose(dialog, QStringLiteral("Number"));
         Choose(dialog, QStringLiteral("Formula"));
-        QTest::mouseClick(Child<QCheckBox>(dialog, "box0"), Qt::LeftButton);
-        QTest::mouseClick(Child<QCheckBox>(dialog, "box1"), Qt::LeftButton);
+        Toggle(dialog, "box0");
+        Toggle(dialog, "box1");
         Keys(Child<QLineEdit>(dialog, "operand"), QStringLiteral("1000"));
         Click(dialog, "showNext");
         EXPECT_EQ(ActiveView().Grid().GetCurrentCell(), (CellPos{10, 8}));
