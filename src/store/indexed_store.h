@@ -110,10 +110,10 @@ public:
         bool exact = false;
         std::array<uint8_t, kStoreMaxKeyLength + 2> key{};
     };
+    [[nodiscard]] static Cursor CursorAt(uint32_t node, int slot, const uint8_t* key, int width);
 
 private:
     int Done(int error) { return error_ = error; }
-    [[nodiscard]] static Cursor CursorAt(uint32_t node, int slot, const uint8_t* key, int width);
     uint32_t Position(uint32_t position, int error) {
         error_ = error;
         return error == 0 ? position : 0;
@@ -126,6 +126,10 @@ private:
     void MakeRoomForStream(const Slot* keep);
     [[nodiscard]] int Reopen(Slot& slot);
     int CloseSlot(Slot& slot);
+    [[nodiscard]] int CreateFile(int fileNo, const std::string& name, StoreHeader& header,
+                                 uint32_t area, int extensionSize, int mode,
+                                 const IndexLayout* layout);
+    void TakeSlot(Slot& slot, const std::string& name, std::unique_ptr<StoreFile> file, int mode);
     [[nodiscard]] int CheckOpenedHeader(Slot& slot) const;
     [[nodiscard]] int CheckFileSize(Slot& slot) const;
 
@@ -156,6 +160,10 @@ private:
     [[nodiscard]] int Leftward(Slot& slot, uint32_t from, Found& found);
     [[nodiscard]] int Rightward(Slot& slot, uint32_t from, Found& found);
     uint32_t Report(Slot& slot, int error, const Found& found, std::string& key);
+    template <typename Find>
+    uint32_t Lookup(int fileNo, std::string& found, Find find);
+    template <typename Find>
+    uint32_t KeyLookup(int fileNo, std::string_view key, std::string& found, Find find);
     [[nodiscard]] int RaiseBounds(Slot& slot, const std::vector<PathStep>& path,
                                   const uint8_t* target);
     [[nodiscard]] int SplitInsert(Slot& slot, std::vector<PathStep>& path, uint32_t leaf, int at,

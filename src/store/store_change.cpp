@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "store/node_view.h"
 #include "store/store_slot.h"
 
@@ -33,6 +34,102 @@ struct Work {
     std::vector<uint8_t> bytes;
     bool changed = false;
 };
+
+// The nodes a split changes.
+struct SplitPlan {
+    std::vector<Work> nodes;     // the path, root first, then the leaf
+    std::vector<Work> siblings;  // the right sibling of each node that splits, from the leaf up
+    std::vector<Work> fresh;     // a new node for each split, then the new root when there is one
+    int splits = 0;
+    bool newRoot = false;
+};
+
+using PathStep = IndexedStore::PathStep;
+
+// Each parent's entry must lead to the node below it; after a step along a sibling chain the
+// entry is looked for among the parent's others. False when there is none.
+bool FindParentEntries(const IndexLayout& layout, std::vector<PathStep>& path, SplitPlan& plan) {
+    for (size_t i = 0; i < path.size(); ++i) {
+        NodeView parent(plan.nodes[i].bytes.data(), layout);
+        const uint32_t child = plan.nodes[i + 1].position;
+        int& entry = path[i].slot;
+        if (parent.Pointer(entry) == child) continue;
+        entry = -1;
+        for (int k = 0; k < parent.Count() && entry < 0; ++k)
+            if (parent.Pointer(k) == child) entry = k;
+        if (entry < 0) return false;
+    }
+    return true;
+}
+
+// Divides one node of the plan (s levels above the leaf) into itself and its new right
+// neighbour, and links the neighbours. Returns the number of entries that stayed.
+int SplitNode(const IndexLayout& layout, SplitPlan& plan, int s, int splitMode) {
+    Work& left = plan.nodes[plan.nodes.size() - 1 - static_cast<size_t>(s)];
+    Work& right = plan.fresh[static_cast<size_t>(s)];
+    NodeView l(left.bytes.data(), layout);
+    NodeView r(right.bytes.data(), layout);
+    const int n = l.Count();
+    const int keep = SplitPoint(n, l.MaxKeys(), splitMode);
+    r.Format(l.Leaf());
+    std::memcpy(r.Entry(0), l.Entry(keep), static_cast<size_t>((n - keep) * l.EntrySize()));
+    r.SetCount(n - keep);
+    r.SetLeft(left.position);
+    r.SetRight(l.Right());
+    if (l.Right() != 0) {
+        Work& sibling = plan.siblings[static_cast<size_t>(s)];
+        NodeView(sibling.bytes.data(), layout).SetLeft(right.position);
+        sibling.changed = true;
+    }
+    l.SetCount(keep);
+    l.SetRight(right.position);
+    left.changed = true;
+    return keep;
+}
+
+// Raises the bounds the new key passes, puts it into the leaf and splits upwards: each split
+// carries the left part's highest key into the parent, or into a new root. Returns where the
+// new key went; root becomes the new root's position when there is one.
+IndexedStore::Cursor ApplySplits(const IndexLayout& layout, const std::vector<PathStep>& path,
+                                 SplitPlan& plan, int at, const uint8_t* target, uint32_t position,
+                                 int splitMode, uint32_t& root) {
+    const size_t depth = path.size();
+    for (size_t i = 0; i < depth; ++i) {
+        NodeView v(plan.nodes[i].bytes.data(), layout);
+        if (path[i].raise && v.Compare(v.Key(path[i].slot), target) < 0) {
+            v.SetKey(path[i].slot, target);
+            plan.nodes[i].changed = true;
+        }
+    }
+    NodeView(plan.nodes[depth].bytes.data(), layout).Insert(at, target, position);
+    IndexedStore::Cursor cursor;
+    for (int s = 0; s < plan.splits; ++s) {
+        const int keep = SplitNode(layout, plan, s, splitMode);
+        Work& left = plan.nodes[depth - static_cast<size_t>(s)];
+        Work& right = plan.fresh[static_cast<size_t>(s)];
+        if (s == 0)
+            cursor = at < keep
+                         ? IndexedStore::CursorAt(left.position, at, target, layout.width)
+                         : IndexedStore::CursorAt(right.position, at - keep, target, layout.width);
+        const uint8_t* separator = NodeView(left.bytes.data(), layout).Key(keep - 1);
+        if (static_cast<size_t>(s) < depth) {
+            Work& up = plan.nodes[depth - 1 - static_cast<size_t>(s)];
+            NodeView p(up.bytes.data(), layout);
+            const int entry = path[depth - 1 - static_cast<size_t>(s)].slot;
+            p.SetPointer(entry, right.position);
+            p.Insert(entry, separator, left.position);
+            up.changed = true;
+        } else {
+            NodeView r(right.bytes.data(), layout);
+            NodeView t(plan.fresh.back().bytes.data(), layout);
+            t.Format(false);
+            t.Insert(0, separator, left.position);
+            t.Insert(1, r.Key(r.Count() - 1), right.position);
+            root = plan.fresh.back().position;
+        }
+    }
+    return cursor;
+}
 
 void PutPositionLast(uint8_t* key, int width, uint32_t position) {
     uint8_t* p = key + width - 4;
@@ -114,119 +211,55 @@ int IndexedStore::RaiseBounds(Slot& slot, const std::vector<PathStep>& path,
 int IndexedStore::SplitInsert(Slot& slot, std::vector<PathStep>& path, uint32_t leaf, int at,
                               const uint8_t* target, uint32_t position, int splitMode) {
     const IndexLayout& layout = slot.layout;
-    const int depth = static_cast<int>(path.size());
+    const size_t depth = path.size();
     // The leaf splits; so does each parent that is full, from the bottom up.
-    int top = depth - 1;
-    int splits = 1;
-    while (top >= 0 && path[static_cast<size_t>(top)].count >= layout.nodeMax) {
-        ++splits;
-        --top;
-    }
-    const bool newRoot = top < 0;
-    if (newRoot && depth + 1 >= kStoreMaxDepth) return kStoreFatalTooDeep;
+    SplitPlan plan;
+    plan.splits = 1;
+    while (static_cast<size_t>(plan.splits) <= depth &&
+           path[depth - static_cast<size_t>(plan.splits)].count >= layout.nodeMax)
+        ++plan.splits;
+    plan.newRoot = static_cast<size_t>(plan.splits) > depth;
+    if (plan.newRoot && depth + 1 >= kStoreMaxDepth) return kStoreFatalTooDeep;
 
-    // Working copies: the path (root first), the leaf, and the right sibling of every node that
-    // splits. Everything is read before anything changes.
-    const size_t bytes = pool_.BytesEach();
-    std::vector<Work> nodes(static_cast<size_t>(depth) + 1);
-    std::vector<Work> siblings(static_cast<size_t>(splits));
+    // Everything is read before anything changes: the path and the leaf, and the right sibling
+    // of every node that splits.
     auto load = [&](Work& w, uint32_t at) {
         int b = 0;
         if (int error = FetchNode(slot, at, b)) return error;
         w.position = at;
-        w.bytes.assign(pool_.Bytes(b), pool_.Bytes(b) + bytes);
+        w.bytes.assign(pool_.Bytes(b), pool_.Bytes(b) + pool_.BytesEach());
         return static_cast<int>(kStoreOk);
     };
-    for (int i = 0; i <= depth; ++i) {
-        const uint32_t at = i < depth ? path[static_cast<size_t>(i)].node : leaf;
-        if (int error = load(nodes[static_cast<size_t>(i)], at)) return error;
+    plan.nodes.resize(depth + 1);
+    for (size_t i = 0; i <= depth; ++i)
+        if (int error = load(plan.nodes[i], i < depth ? path[i].node : leaf)) return error;
+    if (!FindParentEntries(layout, path, plan)) return kStoreFatalBadTree;
+    plan.siblings.resize(static_cast<size_t>(plan.splits));
+    for (int s = 0; s < plan.splits; ++s) {
+        const Work& node = plan.nodes[depth - static_cast<size_t>(s)];
+        const uint32_t right = GetU32(node.bytes.data() + node_at::kRight);
+        if (right == node.position) return kStoreFatalBadTree;
+        if (right != 0)
+            if (int error = load(plan.siblings[static_cast<size_t>(s)], right)) return error;
     }
-    // Each parent's entry must lead to the node below it.
-    for (int i = 0; i < depth; ++i) {
-        NodeView parent(nodes[static_cast<size_t>(i)].bytes.data(), layout);
-        const uint32_t child = nodes[static_cast<size_t>(i) + 1].position;
-        int& entry = path[static_cast<size_t>(i)].slot;
-        if (parent.Pointer(entry) == child) continue;
-        entry = -1;
-        for (int k = 0; k < parent.Count() && entry < 0; ++k)
-            if (parent.Pointer(k) == child) entry = k;
-        if (entry < 0) return kStoreFatalBadTree;
-    }
-    for (int s = 0; s < splits; ++s) {
-        Work& node = nodes[static_cast<size_t>(depth - s)];
-        NodeView v(node.bytes.data(), layout);
-        if (v.Right() == node.position) return kStoreFatalBadTree;
-        if (v.Right() != 0) {
-            if (int error = load(siblings[static_cast<size_t>(s)], v.Right())) return error;
-        }
-    }
-    // New nodes from the end of the file; given back if the file cannot grow for all of them.
+    // New nodes from the end of the file, given back if the file cannot grow for all of them.
     const uint32_t oldLogical = slot.header.logicalEnd, oldPhysical = slot.header.physicalEnd;
-    std::vector<Work> fresh(static_cast<size_t>(splits + (newRoot ? 1 : 0)));
-    for (Work& w : fresh) {
+    plan.fresh.resize(static_cast<size_t>(plan.splits + (plan.newRoot ? 1 : 0)));
+    for (Work& w : plan.fresh) {
         if (int error = Extend(slot, static_cast<uint32_t>(layout.nodeSize), w.position)) {
             slot.header.logicalEnd = oldLogical;
             slot.header.physicalEnd = oldPhysical;
             return error;
         }
-        w.bytes.assign(bytes, 0);
+        w.bytes.assign(pool_.BytesEach(), 0);
         w.changed = true;
     }
 
-    // Raise the bounds the new key passes, put it into the leaf and split upwards.
-    for (int i = 0; i < depth; ++i) {
-        const PathStep& step = path[static_cast<size_t>(i)];
-        NodeView v(nodes[static_cast<size_t>(i)].bytes.data(), layout);
-        if (step.raise && v.Compare(v.Key(step.slot), target) < 0) {
-            v.SetKey(step.slot, target);
-            nodes[static_cast<size_t>(i)].changed = true;
-        }
-    }
-    NodeView(nodes[static_cast<size_t>(depth)].bytes.data(), layout).Insert(at, target, position);
-    Cursor cursor;
-    for (int s = 0; s < splits; ++s) {
-        Work& left = nodes[static_cast<size_t>(depth - s)];
-        Work& right = fresh[static_cast<size_t>(s)];
-        NodeView l(left.bytes.data(), layout);
-        NodeView r(right.bytes.data(), layout);
-        const int n = l.Count();
-        const int keep = SplitPoint(n, l.MaxKeys(), splitMode);
-        r.Format(l.Leaf());
-        std::memcpy(r.Entry(0), l.Entry(keep), static_cast<size_t>((n - keep) * l.EntrySize()));
-        r.SetCount(n - keep);
-        r.SetLeft(left.position);
-        r.SetRight(l.Right());
-        if (l.Right() != 0) {
-            Work& sibling = siblings[static_cast<size_t>(s)];
-            NodeView(sibling.bytes.data(), layout).SetLeft(right.position);
-            sibling.changed = true;
-        }
-        l.SetCount(keep);
-        l.SetRight(right.position);
-        left.changed = true;
-        if (s == 0)
-            cursor = at < keep ? CursorAt(left.position, at, target, layout.width)
-                               : CursorAt(right.position, at - keep, target, layout.width);
-
-        const uint8_t* separator = l.Key(keep - 1);
-        if (depth - s - 1 >= 0) {
-            Work& up = nodes[static_cast<size_t>(depth - s - 1)];
-            NodeView p(up.bytes.data(), layout);
-            const int entry = path[static_cast<size_t>(depth - s - 1)].slot;
-            p.SetPointer(entry, right.position);
-            p.Insert(entry, separator, left.position);
-            up.changed = true;
-        } else {
-            Work& root = fresh.back();
-            NodeView t(root.bytes.data(), layout);
-            t.Format(false);
-            t.Insert(0, separator, left.position);
-            t.Insert(1, r.Key(r.Count() - 1), right.position);
-            slot.header.root = root.position;
-        }
-    }
-
-    for (const std::vector<Work>* group : {&fresh, &nodes, &siblings}) {
+    const Cursor cursor =
+        ApplySplits(layout, path, plan, at, target, position, splitMode, slot.header.root);
+    // Into the pool: only a node that cannot be written back for another can fail here, and it
+    // leaves the file marked as damaged.
+    for (const std::vector<Work>* group : {&plan.fresh, &plan.nodes, &plan.siblings}) {
         for (const Work& w : *group) {
             if (!w.changed) continue;
             if (int error = InstallNode(slot, w.position, w.bytes.data())) {

@@ -28,39 +28,12 @@ int IndexedStore::CreateDataFile(int fileNo, const std::string& name, int record
     if (int error = FreeSlotFor(fileNo)) return Done(error);
     if (mode & kStoreModeVariable) return Done(kStoreVariableLength);
     if (recordLength < 5 || recordLength > 0xFFFF) return Done(kStoreRecordTooShort);
-    if (extensionSize < 0 || extensionSize > 0xFFFF) return Done(kStoreBadParameters);
-    if (name.size() > kMaxFileName) return Done(kStoreCreateDataFailed);
-    if (auto existing = files_.OpenForUpdate(name)) {
-        (void)existing->Close();
-        return Done(kStoreDataExists);
-    }
-    if (!(mode & kStoreModePermanent)) MakeRoomForStream(nullptr);
-    auto file = files_.Create(name);
-    if (!file) return Done(kStoreCreateDataFailed);
-
     StoreHeader h;
     h.recordLength = static_cast<uint16_t>(recordLength);
-    h.extensionSize = static_cast<uint16_t>(extensionSize);
-    h.mode = static_cast<uint16_t>(mode & ~(kStoreModeShared | kStoreModeReadOnly));
     h.fileType = kStoreFixedData;
     h.duplicates = 1;
-    const uint32_t area = DataHeaderArea(recordLength);
-    h.logicalEnd = h.physicalEnd = area - 1;
-    if (!WriteNewFile(*file, h, area)) {
-        (void)file->Close();
-        return Done(kStoreWriteFailed);
-    }
-    Slot& slot = *slots_[static_cast<size_t>(fileNo)];
-    slot.state = 'y';
-    slot.name = name;
-    slot.file = std::move(file);
-    slot.header = h;
-    slot.headerArea = area;
-    slot.permanent = (mode & kStoreModePermanent) != 0;
-    slot.readOnly = (mode & kStoreModeReadOnly) != 0;
-    slot.lastUse = ++useClock_;
-    if (!slot.permanent) ++openStreams_;
-    return Done(kStoreOk);
+    return Done(
+        CreateFile(fileNo, name, h, DataHeaderArea(recordLength), extensionSize, mode, nullptr));
 }
 
 int IndexedStore::CreateIndexFile(int fileNo, const std::string& name, int keyLength, int keyType,
@@ -76,46 +49,59 @@ int IndexedStore::CreateIndexFile(int fileNo, const std::string& name, int keyLe
     if (keyType != 0 && keyType != 1) return Done(kStoreKeyTypeUnsupported);
     // In an index with duplicates the key's last four bytes hold the record position.
     if (duplicates != 0 && keyLength < 4) return Done(kStoreKeyLength);
-    if (extensionSize < 0 || extensionSize > 0xFFFF) return Done(kStoreBadParameters);
-    if (name.size() > kMaxFileName) return Done(kStoreCreateIndexFailed);
-    if (auto existing = files_.OpenForUpdate(name)) {
-        (void)existing->Close();
-        return Done(kStoreIndexExists);
-    }
-    if (!(mode & kStoreModePermanent)) MakeRoomForStream(nullptr);
-    auto file = files_.Create(name);
-    if (!file) return Done(kStoreCreateIndexFailed);
-
     StoreHeader h;
     h.nodeSize = static_cast<uint16_t>(nodeSize_);
-    h.extensionSize = static_cast<uint16_t>(extensionSize);
-    h.mode = static_cast<uint16_t>(mode & ~(kStoreModeShared | kStoreModeReadOnly));
     h.fileType = kStoreIndex;
     h.keyType = static_cast<uint8_t>(keyType);
     h.duplicates = duplicates != 0 ? 1 : 0;
-    const uint32_t area = IndexHeaderArea(nodeSize_, members);
-    h.logicalEnd = h.physicalEnd = area - 1;
     h.lastSlotOffset = static_cast<uint16_t>(layout.lastSlotOffset);
     h.keyAreaSize = static_cast<uint16_t>(layout.keyArea);
     h.leafMaxKeys = static_cast<uint16_t>(layout.leafMax);
     h.nodeMaxKeys = static_cast<uint16_t>(layout.nodeMax);
     h.keyLength = static_cast<uint16_t>(keyLength);
+    return Done(CreateFile(fileNo, name, h, IndexHeaderArea(nodeSize_, members), extensionSize,
+                           mode, &layout));
+}
+
+// Creates a file that does not exist yet with the header area and the header, and opens it in
+// the slot. The header comes with its kind's fields; the rest are filled here.
+int IndexedStore::CreateFile(int fileNo, const std::string& name, StoreHeader& h, uint32_t area,
+                             int extensionSize, int mode, const IndexLayout* layout) {
+    const bool index = h.fileType == kStoreIndex;
+    if (extensionSize < 0 || extensionSize > 0xFFFF) return kStoreBadParameters;
+    if (name.size() > kMaxFileName) return index ? kStoreCreateIndexFailed : kStoreCreateDataFailed;
+    if (auto existing = files_.OpenForUpdate(name)) {
+        (void)existing->Close();
+        return index ? kStoreIndexExists : kStoreDataExists;
+    }
+    if (!(mode & kStoreModePermanent)) MakeRoomForStream(nullptr);
+    auto file = files_.Create(name);
+    if (!file) return index ? kStoreCreateIndexFailed : kStoreCreateDataFailed;
+    h.extensionSize = static_cast<uint16_t>(extensionSize);
+    h.mode = static_cast<uint16_t>(mode & ~(kStoreModeShared | kStoreModeReadOnly));
+    h.logicalEnd = h.physicalEnd = area - 1;
     if (!WriteNewFile(*file, h, area)) {
         (void)file->Close();
-        return Done(kStoreWriteFailed);
+        return kStoreWriteFailed;
     }
     Slot& slot = *slots_[static_cast<size_t>(fileNo)];
+    TakeSlot(slot, name, std::move(file), mode);
+    slot.header = h;
+    slot.headerArea = area;
+    if (layout) slot.layout = *layout;
+    return kStoreOk;
+}
+
+// Puts an open file into its slot.
+void IndexedStore::TakeSlot(Slot& slot, const std::string& name, std::unique_ptr<StoreFile> file,
+                            int mode) {
     slot.state = 'y';
     slot.name = name;
     slot.file = std::move(file);
-    slot.header = h;
-    slot.layout = layout;
-    slot.headerArea = area;
     slot.permanent = (mode & kStoreModePermanent) != 0;
     slot.readOnly = (mode & kStoreModeReadOnly) != 0;
     slot.lastUse = ++useClock_;
     if (!slot.permanent) ++openStreams_;
-    return Done(kStoreOk);
 }
 
 int IndexedStore::OpenFile(int fileNo, const std::string& name, int mode) {
@@ -126,14 +112,9 @@ int IndexedStore::OpenFile(int fileNo, const std::string& name, int mode) {
     Slot& slot = *slots_[static_cast<size_t>(fileNo)];
     const bool readOnly = (mode & kStoreModeReadOnly) != 0;
     // A file opened read-only is only read, so a file the user may not write can be read.
-    slot.file = readOnly ? files_.OpenForReading(name) : files_.OpenForUpdate(name);
-    if (!slot.file) return Done(kStoreOpenFailed);
-    slot.name = name;
-    slot.state = 'y';
-    slot.permanent = (mode & kStoreModePermanent) != 0;
-    slot.readOnly = readOnly;
-    slot.lastUse = ++useClock_;
-    if (!slot.permanent) ++openStreams_;
+    auto file = readOnly ? files_.OpenForReading(name) : files_.OpenForUpdate(name);
+    if (!file) return Done(kStoreOpenFailed);
+    TakeSlot(slot, name, std::move(file), mode);
 
     // The first bytes go back unchanged: a file that cannot be written fails here, not later.
     uint8_t bytes[kTouchSize];

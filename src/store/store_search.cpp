@@ -224,78 +224,71 @@ uint32_t IndexedStore::GetKey(int fileNo, std::string_view key) {
     return Report(*slot, error, found, ignored);
 }
 
-uint32_t IndexedStore::GetGreaterOrEqual(int fileNo, std::string_view key, std::string& found) {
+// Runs a lookup or step on an index and reports what it found.
+template <typename Find>
+uint32_t IndexedStore::Lookup(int fileNo, std::string& found, Find find) {
     Slot* slot = nullptr;
     if (int error = UseFile(fileNo, kStoreIndex, slot)) return found.clear(), Position(0, error);
-    uint8_t target[sizeof Found::key];
-    MakeKey(*slot, key, target);
     Found f;
-    const int error = Search(*slot, target, f);
+    const int error = find(*slot, f);
     return Report(*slot, error, f, found);
+}
+
+// The same for a lookup by a key, made from the caller's.
+template <typename Find>
+uint32_t IndexedStore::KeyLookup(int fileNo, std::string_view key, std::string& found, Find find) {
+    return Lookup(fileNo, found, [&](Slot& slot, Found& f) {
+        uint8_t target[sizeof Found::key];
+        MakeKey(slot, key, target);
+        return find(slot, target, f);
+    });
+}
+
+uint32_t IndexedStore::GetGreaterOrEqual(int fileNo, std::string_view key, std::string& found) {
+    return KeyLookup(fileNo, key, found, [&](Slot& slot, const uint8_t* target, Found& f) {
+        return Search(slot, target, f);
+    });
 }
 
 uint32_t IndexedStore::GetGreater(int fileNo, std::string_view key, std::string& found) {
-    Slot* slot = nullptr;
-    if (int error = UseFile(fileNo, kStoreIndex, slot)) return found.clear(), Position(0, error);
-    uint8_t target[sizeof Found::key];
-    MakeKey(*slot, key, target);
-    Found f;
-    int error = Search(*slot, target, f);
-    if (error == kStoreOk && f.found &&
-        CompareStoreKeys(f.key, target, slot->layout.width, slot->layout.keyType) == 0) {
-        slot->cursor = CursorAt(f.node, f.slot, f.key, slot->layout.width);
-        error = Step(*slot, true, f);
-    }
-    return Report(*slot, error, f, found);
+    return KeyLookup(fileNo, key, found, [&](Slot& slot, const uint8_t* target, Found& f) {
+        const int error = Search(slot, target, f);
+        if (error || !f.found ||
+            CompareStoreKeys(f.key, target, slot.layout.width, slot.layout.keyType) != 0)
+            return error;
+        slot.cursor = CursorAt(f.node, f.slot, f.key, slot.layout.width);
+        return Step(slot, true, f);
+    });
 }
 
 uint32_t IndexedStore::GetLess(int fileNo, std::string_view key, std::string& found) {
-    Slot* slot = nullptr;
-    if (int error = UseFile(fileNo, kStoreIndex, slot)) return found.clear(), Position(0, error);
-    uint8_t target[sizeof Found::key];
-    MakeKey(*slot, key, target);
-    Found f;
-    int error = Search(*slot, target, f);
-    if (error == kStoreOk && slot->header.root != 0) {
-        slot->cursor = Cursor{f.node, f.slot, false, {}};
-        error = Step(*slot, false, f);
+    return KeyLookup(fileNo, key, found, [&](Slot& slot, const uint8_t* target, Found& f) {
+        int error = Search(slot, target, f);
+        if (error || slot.header.root == 0) return error;
+        slot.cursor = Cursor{f.node, f.slot, false, {}};
+        error = Step(slot, false, f);
+        // Only keys below the target lie to the left, unless the index is damaged.
         if (error == kStoreOk && f.found &&
-            CompareStoreKeys(f.key, target, slot->layout.width, slot->layout.keyType) >= 0)
+            CompareStoreKeys(f.key, target, slot.layout.width, slot.layout.keyType) >= 0)
             error = kStoreFatalBadTree;
-    }
-    return Report(*slot, error, f, found);
+        return error;
+    });
 }
 
 uint32_t IndexedStore::FirstKey(int fileNo, std::string& found) {
-    Slot* slot = nullptr;
-    if (int error = UseFile(fileNo, kStoreIndex, slot)) return found.clear(), Position(0, error);
-    Found f;
-    const int error = Edge(*slot, true, f);
-    return Report(*slot, error, f, found);
+    return Lookup(fileNo, found, [&](Slot& slot, Found& f) { return Edge(slot, true, f); });
 }
 
 uint32_t IndexedStore::LastKey(int fileNo, std::string& found) {
-    Slot* slot = nullptr;
-    if (int error = UseFile(fileNo, kStoreIndex, slot)) return found.clear(), Position(0, error);
-    Found f;
-    const int error = Edge(*slot, false, f);
-    return Report(*slot, error, f, found);
+    return Lookup(fileNo, found, [&](Slot& slot, Found& f) { return Edge(slot, false, f); });
 }
 
 uint32_t IndexedStore::NextKey(int fileNo, std::string& found) {
-    Slot* slot = nullptr;
-    if (int error = UseFile(fileNo, kStoreIndex, slot)) return found.clear(), Position(0, error);
-    Found f;
-    const int error = Step(*slot, true, f);
-    return Report(*slot, error, f, found);
+    return Lookup(fileNo, found, [&](Slot& slot, Found& f) { return Step(slot, true, f); });
 }
 
 uint32_t IndexedStore::PreviousKey(int fileNo, std::string& found) {
-    Slot* slot = nullptr;
-    if (int error = UseFile(fileNo, kStoreIndex, slot)) return found.clear(), Position(0, error);
-    Found f;
-    const int error = Step(*slot, false, f);
-    return Report(*slot, error, f, found);
+    return Lookup(fileNo, found, [&](Slot& slot, Found& f) { return Step(slot, false, f); });
 }
 
 }  // namespace vk
