@@ -21,13 +21,7 @@ public:
     void SetUp() override {
         ASSERT_EQ(store.Initialise(6, 14, 8), kStoreOk);
         // A good pair: 300 keys in two levels, a record on the deleted chain.
-        ASSERT_EQ(store.CreateDataFile(kData, "d", 48, 1024, 2), kStoreOk);
-        ASSERT_EQ(store.CreateIndexFile(kIndex, "i", 10, 0, 0, 0, 2048, 2), kStoreOk);
-        for (int id = 1; id <= 300; ++id) {
-            const uint32_t p = store.NewRecord(kData);
-            ASSERT_EQ(store.WriteRecord(kData, p, RecordFor(IdKey(id))), kStoreOk);
-            ASSERT_EQ(store.AddKey(kIndex, IdKey(id), p, kSplitHalf), kStoreOk);
-        }
+        (void)MakePair(store, 1, 300, 1);
         ASSERT_EQ(store.ReleaseRecord(kData, store.NewRecord(kData)), kStoreOk);
         ASSERT_EQ(store.CloseFile(kData), kStoreOk);
         ASSERT_EQ(store.CloseFile(kIndex), kStoreOk);

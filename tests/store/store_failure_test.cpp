@@ -21,14 +21,7 @@ class StoreFailure : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(store.Initialise(6, 14, 8), kStoreOk);
-        ASSERT_EQ(store.CreateDataFile(kData, "d", 48, 1024, 2), kStoreOk);
-        ASSERT_EQ(store.CreateIndexFile(kIndex, "i", 10, 0, 0, 0, 2048, 2), kStoreOk);
-        for (int id = 1; id <= 600; id += 2) {
-            const uint32_t p = store.NewRecord(kData);
-            ASSERT_EQ(store.WriteRecord(kData, p, RecordFor(IdKey(id))), kStoreOk);
-            ASSERT_EQ(store.AddKey(kIndex, IdKey(id), p, kSplitHalf), kStoreOk);
-            model[IdKey(id)] = p;
-        }
+        model = MakePair(store, 1, 599, 2);
         ASSERT_EQ(store.CloseFile(kData), kStoreOk);
         ASSERT_EQ(store.CloseFile(kIndex), kStoreOk);
         good = files.memory.files;

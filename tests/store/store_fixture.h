@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,28 @@ inline std::vector<uint8_t> RecordFor(const std::string& key, size_t length = 48
     for (size_t i = 0; i < length; ++i) record[i] = static_cast<uint8_t>(key[i % key.size()] + i);
     record[0] = static_cast<uint8_t>(record[0] & 0x7F);  // a live record never starts with 0xFF
     return record;
+}
+
+// Takes a record, writes the key's record into it and adds the key; the record's position.
+inline uint32_t InsertKey(IndexedStore& store, const std::string& key, int splitMode = kSplitHalf) {
+    const uint32_t position = store.NewRecord(kData);
+    EXPECT_NE(position, 0u) << "error " << store.ErrorNumber();
+    const size_t length = store.Header(kData)->recordLength;
+    EXPECT_EQ(store.WriteRecord(kData, position, RecordFor(key, length)), kStoreOk);
+    EXPECT_EQ(store.AddKey(kIndex, key, position, splitMode), kStoreOk)
+        << "error " << store.ErrorNumber();
+    return position;
+}
+
+// Creates data file 1 "d" (48-byte records) and index 2 "i" (10-byte keys) holding the
+// identifiers first, first + step, ... up to last, and leaves them open. The positions by key.
+inline std::map<std::string, uint32_t> MakePair(IndexedStore& store, int first, int last,
+                                                int step) {
+    std::map<std::string, uint32_t> keys;
+    EXPECT_EQ(store.CreateDataFile(kData, "d", 48, 1024, 2), kStoreOk);
+    EXPECT_EQ(store.CreateIndexFile(kIndex, "i", 10, 0, 0, 0, 2048, 2), kStoreOk);
+    for (int id = first; id <= last; id += step) keys[IdKey(id)] = InsertKey(store, IdKey(id));
+    return keys;
 }
 
 class StoreTest : public testing::Test {
@@ -52,13 +75,7 @@ protected:
 
     // Takes a record, writes it and adds its key; the record's position.
     uint32_t Insert(const std::string& key, int splitMode = kSplitHalf) {
-        const uint32_t position = store.NewRecord(kData);
-        EXPECT_NE(position, 0u) << "error " << store.ErrorNumber();
-        const size_t length = store.Header(kData)->recordLength;
-        EXPECT_EQ(store.WriteRecord(kData, position, RecordFor(key, length)), kStoreOk);
-        EXPECT_EQ(store.AddKey(kIndex, key, position, splitMode), kStoreOk)
-            << "error " << store.ErrorNumber();
-        return position;
+        return InsertKey(store, key, splitMode);
     }
 
     // Every key of the index in order, walked with first and next key.
