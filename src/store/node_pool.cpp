@@ -17,8 +17,10 @@ bool NodePool::Allocate(int count, int bytesEach) {
     if (!memory_) return false;
     bytesEach_ = static_cast<size_t>(bytesEach);
     buffers_.assign(static_cast<size_t>(count), Buffer{});
-    useMap_ = count > kLinearSearchLimit;
-    if (useMap_) byNode_.reserve(static_cast<size_t>(count));
+    useChains_ = count > kLinearSearchLimit;
+    size_t chains = 1;
+    while (useChains_ && chains < 2 * static_cast<size_t>(count)) chains *= 2;
+    chains_.assign(chains, -1);
     for (int i = 0; i < count; ++i) LinkNewest(i);
     return true;
 }
@@ -26,15 +28,19 @@ bool NodePool::Allocate(int count, int bytesEach) {
 void NodePool::Release() {
     memory_.reset();
     buffers_.clear();
-    byNode_.clear();
+    chains_.clear();
     newest_ = oldest_ = -1;
 }
 
 int NodePool::Find(int file, uint32_t position) {
     int found = -1;
-    if (useMap_) {
-        auto it = byNode_.find(Key(file, position));
-        if (it != byNode_.end()) found = it->second;
+    if (useChains_) {
+        for (int b = chains_[ChainOf(file, position)]; b >= 0; b = At(b).chained) {
+            if (At(b).file == file && At(b).position == position) {
+                found = b;
+                break;
+            }
+        }
     } else {
         for (int i = 0; i < Count(); ++i) {
             const Buffer& b = buffers_[static_cast<size_t>(i)];
@@ -53,23 +59,36 @@ int NodePool::Find(int file, uint32_t position) {
 
 void NodePool::Assign(int index, int file, uint32_t position) {
     Buffer& b = At(index);
-    if (useMap_ && b.file >= 0) byNode_.erase(Key(b.file, b.position));
+    if (useChains_ && b.file >= 0) Unchain(index);
     b.file = file;
     b.position = position;
     b.dirty = false;
-    if (useMap_) byNode_[Key(file, position)] = index;
+    if (useChains_) Chain(index);
     Unlink(index);
     LinkNewest(index);
 }
 
 void NodePool::Clear(int index) {
     Buffer& b = At(index);
-    if (useMap_ && b.file >= 0) byNode_.erase(Key(b.file, b.position));
+    if (useChains_ && b.file >= 0) Unchain(index);
     b.file = -1;
     b.position = 0;
     b.dirty = false;
     Unlink(index);
     LinkOldest(index);
+}
+
+void NodePool::Chain(int index) {
+    int& first = chains_[ChainOf(At(index).file, At(index).position)];
+    At(index).chained = first;
+    first = index;
+}
+
+void NodePool::Unchain(int index) {
+    int* link = &chains_[ChainOf(At(index).file, At(index).position)];
+    while (*link >= 0 && *link != index) link = &At(*link).chained;
+    if (*link == index) *link = At(index).chained;
+    At(index).chained = -1;
 }
 
 void NodePool::Unlink(int index) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace vk {
@@ -17,6 +16,7 @@ public:
         bool dirty = false;
         int newer = -1;  // neighbours in the use order
         int older = -1;
+        int chained = -1;  // the next buffer in the same chain of the node table
     };
 
     // Allocates count buffers of the given size; false when the memory cannot be had.
@@ -44,16 +44,20 @@ private:
     void Unlink(int index);
     void LinkNewest(int index);
     void LinkOldest(int index);
-    [[nodiscard]] static uint64_t Key(int file, uint32_t position) {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(file)) << 32) | position;
+    void Chain(int index);
+    void Unchain(int index);
+    [[nodiscard]] size_t ChainOf(int file, uint32_t position) const {
+        const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(file)) << 32) | position;
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (chains_.size() - 1);
     }
 
     std::unique_ptr<uint8_t[]> memory_;
     size_t bytesEach_ = 0;
     std::vector<Buffer> buffers_;
-    // Large pools find nodes through a map; small ones by looking at every buffer.
-    std::unordered_map<uint64_t, int> byNode_;
-    bool useMap_ = false;
+    // Large pools find nodes through a table of chains (the first buffer of each chain), small
+    // ones by looking at every buffer.
+    std::vector<int> chains_;
+    bool useChains_ = false;
     int newest_ = -1;
     int oldest_ = -1;
 };
