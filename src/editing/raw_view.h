@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/raw_fields.h"
+#include "editing/print_field.h"
 #include "editing/raw_cells.h"
 #include "editing/undo.h"
 #include "editing/undo_steps.h"
@@ -129,6 +130,10 @@ public:
     [[nodiscard]] virtual int GetAngleUnit() const;
     [[nodiscard]] virtual int GetDirection() const;
     [[nodiscard]] virtual std::string GetHeaderText() const;
+    // Printing: the title line of every page (the kind of file and its name) and the file's
+    // job information printed under it ("Job:", "Operator:", ...).
+    [[nodiscard]] virtual std::string PrintPageHeader() const;
+    [[nodiscard]] virtual std::vector<PrintField> PrintHeaderBlock() const;
 
     // Record factory.
     [[nodiscard]] virtual std::unique_ptr<Record> ParseRecord(std::string_view line) const;
