@@ -110,6 +110,8 @@ public:
     bool closingAll = false;
     // The indexed record store has been initialised.
     bool storeOpen = false;
+    // The paper orientation chosen in Print Setup: 1 portrait, 2 landscape.
+    short printerOrientation = 1;
 
 private:
     OpenDocument* Find(const CRawView& view);

@@ -44,6 +44,7 @@ MenuItem DocumentFileMenu() {
                   Item("&Print...\tCtrl+P", cmd::kFilePrint),
                   Item("Print Pre&view", cmd::kFilePrintPreview),
                   Item("P&rint Setup...", cmd::kFilePrintSetup),
+                  Item("Export to P&DF...", cmd::kFileExportPdf),
                   Sep()};
     for (MenuItem& m : RecentFiles()) file.push_back(m);
     file.push_back(Sep());

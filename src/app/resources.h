@@ -20,6 +20,7 @@ inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFilePrintSetup = 57606;
 inline constexpr int kFilePrint = 57607;
 inline constexpr int kFilePrintPreview = 57609;
+inline constexpr int kFileExportPdf = 32890;  // the printed pages into a PDF file
 inline constexpr int kFileMru1 = 57616;  // the recent files are 57616 to 57619
 inline constexpr int kRecentFileCount = 4;
 inline constexpr int kWindowCascade = 57650;

@@ -147,22 +147,40 @@ void CaptionItems(const CRawView& view, const std::vector<PrintColumn>& set, int
 }  // namespace
 
 std::vector<std::string> FormatHeaderBlock(const std::vector<PrintField>& fields, int width) {
+    width = std::max(width, 1);
+    // Short items share lines in equal cells; an item longer than a third of the line (a long
+    // note) has a line of its own.
+    const size_t longItem = static_cast<size_t>(width) / 3;
     size_t cell = 0;
-    for (const PrintField& f : fields) cell = std::max(cell, f.label.size() + 1 + f.value.size());
-    cell += 2;
-    const size_t perLine = std::max<size_t>(1, static_cast<size_t>(std::max(width, 1)) / std::max<size_t>(cell, 1));
+    for (const PrintField& f : fields) {
+        const size_t size = f.label.size() + 1 + f.value.size();
+        if (size <= longItem) cell = std::max(cell, size + 2);
+    }
+    const size_t perLine = cell ? std::max<size_t>(1, static_cast<size_t>(width) / cell) : 1;
     std::vector<std::string> lines;
-    for (size_t i = 0; i < fields.size(); i += perLine) {
-        std::string line;
-        for (size_t k = i; k < std::min(fields.size(), i + perLine); ++k) {
-            std::string item = fields[k].label + " " + fields[k].value;
-            if (k + 1 < std::min(fields.size(), i + perLine)) item.resize(cell, ' ');
-            line += item;
-        }
+    std::string line;
+    size_t inLine = 0;
+    auto flush = [&] {
         line = Fit(line, width);
         while (!line.empty() && line.back() == ' ') line.pop_back();
-        lines.push_back(line);
+        if (inLine) lines.push_back(line);
+        line.clear();
+        inLine = 0;
+    };
+    for (const PrintField& f : fields) {
+        std::string item = f.label + " " + f.value;
+        if (item.size() > longItem) {
+            flush();
+            line = item;
+            inLine = 1;
+            flush();
+            continue;
+        }
+        item.resize(cell, ' ');
+        line += item;
+        if (++inLine == perLine) flush();
     }
+    flush();
     return lines;
 }
 

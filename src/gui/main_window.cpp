@@ -27,6 +27,7 @@
 #include "editing/raw_view.h"
 #include "gui/grid_widget.h"
 #include "gui/latin1.h"
+#include "gui/print_commands.h"
 #include "gui/qt_ui.h"
 #include "settings/user_defaults_io.h"
 
@@ -91,6 +92,7 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
 
+    print_ = new PrintCommands(app_, ui_, this);
     CreateActions();
     CreateWindowActions();
     CreateToolbars();
@@ -312,6 +314,10 @@ void MainWindow::RunCommand(int id) {
         case cmd::kWindowTile: mdi_->tileSubWindows(); break;
         case cmd::kWindowArrange: mdi_->tileSubWindows(); break;
         default:
+            if (PrintCommands::Handles(id)) {
+                print_->Run(id, ActiveView());
+                break;
+            }
             if (!RouteToEditor(id)) RouteCommand({ActiveView(), &app_}, id);
             if (id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kMapToolbar) ApplyToolbarRule();
             break;
@@ -327,6 +333,8 @@ void MainWindow::UpdateCommands() {
             state.checked = (id == cmd::kViewToolbar && Toolbar(128)->isVisible()) ||
                             (id == cmd::kViewStatusBar && statusBar()->isVisible());
             state.enabled = id == cmd::kExit || id == cmd::kViewToolbar || id == cmd::kViewStatusBar || view;
+        } else if (PrintCommands::Handles(id)) {
+            state.enabled = PrintCommands::Enabled(id, view);
         } else {
             state = RouteUpdate({view, &app_}, id);
         }

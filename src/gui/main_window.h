@@ -22,6 +22,7 @@ namespace vk {
 
 class CRawView;
 class GridWidget;
+class PrintCommands;
 class QtUi;
 class SettingsStore;
 class VKEditorApp;
@@ -89,6 +90,7 @@ private:
     std::map<int, QAction*> actions_;
     std::map<int, QToolBar*> toolbars_;
     std::map<QMdiSubWindow*, CRawView*> views_;
+    PrintCommands* print_ = nullptr;
     int menuResource_ = 0;
     bool closing_ = false;
     QRect placedFrame_;      // the frame rectangle asked for at start

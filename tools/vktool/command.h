@@ -31,6 +31,8 @@ int RefuseOptions(const std::vector<std::string>& operands);
 extern const Command kDumpCommand;
 extern const Command kRewriteCommand;
 extern const Command kCheckCommand;
+// print: the printed pages of a file into a PDF (the one command that uses Qt).
+extern const Command kPrintCommand;
 
 // The indexed store commands: store-check, store-dump.
 extern const Command kStoreCheckCommand;

@@ -19,6 +19,7 @@ const Command* const kCommands[] = {
     &kCheckCommand,
     &kStoreCheckCommand,
     &kStoreDumpCommand,
+    &kPrintCommand,
 };
 
 const char* const kHelpIntro =

@@ -1,0 +1,95 @@
+// vktool print writes the pages of each sample file into a PDF without a display; pdftotext
+// (when installed) reads them back: the job header and page numbers on every page, and every
+// record's number once per column set, in order.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Shell(const std::string& command) {
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+bool HavePdfToText() { return Shell("command -v pdftotext >/dev/null 2>&1") == 0; }
+
+std::vector<std::string> Split(const std::string& text, char at) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, at);) parts.push_back(part);
+    return parts;
+}
+
+// The sample files and the header fields each one's pages must show.
+struct Sample {
+    const char* file;
+    std::vector<std::string> fields;
+};
+
+TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    const Sample samples[] = {
+        {"closed_traverse.vkr",
+         {"Job: LOT12", "Operator: J. KARLSSON", "Client: HARBOUR ROAD ESTATES", "Date: 05/14/26", "Book: FB-27"}},
+    };
+    test::TempDir dir;
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.file);
+        const std::string in = std::string(VK_SOURCE_DIR) + "/examples/" + sample.file;
+        const std::string pdf = dir.File("out.pdf");
+        // No display: the tool chooses Qt's offscreen platform itself.
+        ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VKTOOL_PATH "' print '" + in + "' '" +
+                      pdf + "' 2>/dev/null"),
+                  0);
+        ASSERT_EQ(Shell("pdftotext -layout '" + pdf + "' '" + dir.File("out.txt") + "'"), 0);
+        const std::vector<std::string> pages = Split(test::TempDir::Read(dir.File("out.txt")), '\f');
+        ASSERT_GE(pages.size(), 1u);
+        std::vector<int> numbers;
+        const std::regex record(R"(^\s*(\d+)(\s|$))");
+        for (size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(p);
+            if (pages[p].find_first_not_of(" \n") == std::string::npos) continue;  // after the last page
+            for (const std::string& field : sample.fields) {
+                EXPECT_NE(pages[p].find(field), std::string::npos) << field;
+            }
+            EXPECT_NE(pages[p].find("Page " + std::to_string(p + 1) + " of "), std::string::npos);
+            int previous = 0;
+            for (const std::string& line : Split(pages[p], '\n')) {
+                std::smatch m;
+                if (!std::regex_search(line, m, record)) continue;
+                const int n = std::stoi(m[1]);
+                if (previous) {
+                    EXPECT_EQ(n, previous + 1) << line;
+                }
+                previous = n;
+                numbers.push_back(n);
+            }
+        }
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_EQ(numbers.front(), 1);
+    }
+}
+
+TEST(VktoolPrint, RefusesWrongArgumentsAndUnreadableFiles) {
+    test::TempDir dir;
+    EXPECT_EQ(Shell("'" VKTOOL_PATH "' print 2>/dev/null"), 2);
+    EXPECT_EQ(Shell("'" VKTOOL_PATH "' print --bogus a b 2>/dev/null"), 2);
+    EXPECT_EQ(Shell("'" VKTOOL_PATH "' print '" + dir.File("missing.vkr") + "' '" + dir.File("o.pdf") + "' 2>/dev/null"), 2);
+    EXPECT_FALSE(fs::exists(dir.File("o.pdf")));
+    const std::string in = std::string(VK_SOURCE_DIR) + "/examples/closed_traverse.vkr";
+    EXPECT_EQ(Shell("'" VKTOOL_PATH "' print '" + in + "' '" + dir.File("no/such/folder/o.pdf") + "' 2>/dev/null"), 2);
+}
+
+}  // namespace
+}  // namespace vk
