@@ -45,6 +45,9 @@ public:
     [[nodiscard]] int GetAngleUnit() const override;
     [[nodiscard]] int GetDirection() const override;
     [[nodiscard]] std::string GetHeaderText() const override;
+    // Printing: "Vekor Map Check File: NAME" and the map header's job information.
+    [[nodiscard]] std::string PrintPageHeader() const override;
+    [[nodiscard]] std::vector<PrintField> PrintHeaderBlock() const override;
     [[nodiscard]] std::unique_ptr<Record> CreateRecord(int type) const override;
     std::unique_ptr<Record> ReplaceRecord(int row, std::unique_ptr<Record> record) override;
     // Opens the Map Check File Settings dialog on this document.

@@ -42,6 +42,8 @@ TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
     const Sample samples[] = {
         {"closed_traverse.vkr",
          {"Job: LOT12", "Operator: J. KARLSSON", "Client: HARBOUR ROAD ESTATES", "Date: 05/14/26", "Book: FB-27"}},
+        {"../tests/data/mapcheck/courses/input.vkm",
+         {"Vekor Map Check File", "Job: LOT 7", "Operator: SURVEYOR", "Date: 03/04/26", "Note: Lot 7 deed courses"}},
     };
     test::TempDir dir;
     for (const Sample& sample : samples) {

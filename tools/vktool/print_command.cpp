@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/doc_factory.h"
+#include "app/doc_types.h"
 #include "command.h"
 #include "core/raw_doc.h"
 #include "editing/raw_view.h"
@@ -36,10 +38,18 @@ int Print(const std::string& in, const std::string& out, bool landscape) {
     vk::StderrUi ui;
     vk::AppState app;
     vk::SystemClock clock;
-    vk::CRawDoc doc(ui, app, clock);
-    if (!doc.OnOpenDocument(in)) return kExitUsage;
-    if (doc.HadBadHeader()) return kExitRefused;
-    vk::CRawView view(doc, ui);
+    // The document and view of the file's kind, chosen by its extension as File Open does.
+    const vk::DocType* type = vk::DocTypeForPath(in);
+    if (!type) type = &vk::DocTypeOf(vk::DocKind::Raw);
+    if (!type->available) {
+        std::fprintf(stderr, "%s\n", vk::KindNotAvailableMessage(*type, in).c_str());
+        return kExitUsage;
+    }
+    std::unique_ptr<vk::CRawDoc> doc = vk::MakeDocument(type->kind, ui, app, clock);
+    if (!doc->OnOpenDocument(in)) return kExitUsage;
+    if (doc->HadBadHeader()) return kExitRefused;
+    std::unique_ptr<vk::CRawView> made = vk::MakeView(type->kind, *doc, ui);
+    vk::CRawView& view = *made;
     view.OnInitialUpdate();
     QString error;
     const auto orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
