@@ -4,6 +4,7 @@
 
 #include "core/invalid_record_dialog.h"
 #include "core/next_point_id.h"
+#include "core/raw_observation.h"
 #include "core/string_table.h"
 #include "core/text_util.h"
 #include "platform/app_state.h"
@@ -74,19 +75,41 @@ Record* CRawDoc::RecordAt(int index) const {
     return Materialize(records_[static_cast<size_t>(index)]);
 }
 
-Record* CRawDoc::Materialize(Entry& entry) const {
-    if (entry.record || entry.destroyed) return entry.record.get();
-    auto record = NewRecordFromLine(LineOf(entry));
+std::unique_ptr<Record> CRawDoc::MakeFileRecord(std::string_view line) const {
+    auto record = NewRecordFromLine(line);
     if (auto* raw = dynamic_cast<CRawRecord*>(record.get())) DropCoordinateZeros(*raw);
-    entry.record = std::move(record);
+    return record;
+}
+
+Record* CRawDoc::Materialize(Entry& entry) const {
+    if (entry.record || entry.Destroyed()) return entry.record.get();
+    entry.record = MakeFileRecord(LineOf(entry));
     return entry.record.get();
 }
 
 CRawRecord* CRawDoc::Peek(Entry& entry) const {
-    if (entry.record || entry.destroyed) return static_cast<CRawRecord*>(entry.record.get());
+    if (entry.record || entry.Destroyed()) return static_cast<CRawRecord*>(entry.record.get());
     scratch_.ReadLine(LineOf(entry), 0);
     DropCoordinateZeros(scratch_);
     return &scratch_;
+}
+
+int CRawDoc::UnreadObservation(const Entry& entry) const {
+    if (entry.record || entry.Destroyed()) return 0;
+    const int type = static_cast<int>(entry.type);
+    return IsObservationType(type) ? type : 0;
+}
+
+int CRawDoc::RecordsInUse() const {
+    return static_cast<int>(std::count_if(records_.begin(), records_.end(), [](const Entry& e) { return e.record != nullptr; }));
+}
+
+int CRawDoc::UnreadObservationAt(int index, std::string_view& line) const {
+    if (index < 1 || index >= RecordCount()) return 0;
+    const Entry& entry = records_[static_cast<size_t>(index)];
+    const int type = UnreadObservation(entry);
+    if (type) line = LineOf(entry);
+    return type;
 }
 
 const CRawRecord* CRawDoc::ViewRecord(int index) const {
@@ -163,7 +186,7 @@ void CRawDoc::DestroyRecord(int index) {
     if (index < 0 || index >= RecordCount()) return;
     Entry& entry = records_[static_cast<size_t>(index)];
     entry.record.reset();
-    entry.destroyed = true;
+    entry.length = kDestroyedMark;
 }
 
 void CRawDoc::RemoveRecords(int first, int count) {
@@ -211,7 +234,7 @@ std::unique_ptr<Record> CRawDoc::ReplaceAt(int index, std::unique_ptr<Record> re
     Entry& entry = records_[static_cast<size_t>(index)];
     Materialize(entry);
     std::swap(entry.record, record);
-    entry.destroyed = false;
+    if (!entry.record) entry.length = kDestroyedMark;
     SetModifiedFlag();
     return record;
 }
@@ -253,8 +276,7 @@ void CRawDoc::CreateDefaultHeader() {
 
 void CRawDoc::DeleteContents() {
     records_.clear();
-    fileBytes_.clear();
-    fileBytes_.shrink_to_fit();
+    fileBytes_.Clear();
     descTable.clear();
 }
 
@@ -307,10 +329,20 @@ bool CRawDoc::OnSaveDocument(const std::string& path) {
 
 int CRawDoc::CheckRecord(int index) {
     if (index < 1 || index >= RecordCount()) return 0;
+    const Entry& entry = records_[static_cast<size_t>(index)];
+    const int coordOrder = Header()->settings[kCoordOrder];
+    if (const int type = UnreadObservation(entry)) {
+        // Checked on its line: the check of the record the line would make.
+        const ObservationFields fields(LineOf(entry), type);
+        if (const int column = CheckObservation(fields, type)) return column;
+        LineLayout layout;
+        LayOutObservation(layout, fields, type, 0);
+        return FirstCutColumn(layout, Header()->descWidth);
+    }
     CRawRecord* record = Peek(records_[static_cast<size_t>(index)]);
     if (!record) return 0;
-    const int coordOrder = Header()->settings[kCoordOrder];
-    if (const int column = record->IsValid(true, coordOrder)) return column;
+    // A record just read from its line is trimmed already.
+    if (const int column = record->IsValid(record != &scratch_, coordOrder)) return column;
     return record->FirstCutColumn(Header()->descWidth, coordOrder);
 }
 
@@ -382,15 +414,14 @@ void CRawDoc::Load(TextArchive& archive) {
     app_.descLength = header->descWidth;
     TakeModesFromCurrentSettings();
     const size_t lineGuess = static_cast<size_t>(kRecordFixedWidth + header->descWidth + 2);
-    records_.reserve(archive.Buffer().size() / lineGuess + 1);
+    records_.reserve(archive.Bytes().size() / lineGuess + 1);
     records_.push_back(Entry{std::move(header)});
 
-    // Data lines are typed now and parsed when first used (see Materialize); a file too large
-    // for the entries' offsets is parsed at once.
-    const char* base = archive.Buffer().data();
-    const bool lazy = archive.Buffer().size() < UINT32_MAX;
+    // Data lines are typed now and parsed when first used (see Materialize).
+    const char* base = archive.Bytes().data();
     while (archive.ReadLine(line)) {
-        switch (DetectLineType(line)) {
+        const int type = DetectLineType(line);
+        switch (type) {
             case RawType::kInvalid:
             case RawType::kEndOfFile: continue;
             case RawType::kForesight:
@@ -399,21 +430,17 @@ void CRawDoc::Load(TextArchive& archive) {
             case RawType::kInstrumentPointSlope: distComponent = 1; break;
             default: break;
         }
-        Entry entry;
-        if (lazy) {
-            entry.offset = static_cast<uint32_t>(line.data() - base);
-            entry.length = static_cast<uint32_t>(line.size());
+        Entry& entry = records_.emplace_back();
+        const auto offset = static_cast<uint64_t>(line.data() - base);
+        if (line.size() <= kLongLine && offset <= kFarOffset) {
+            entry.offset = offset;
+            entry.length = line.size();
+            entry.type = static_cast<uint64_t>(type);
         } else {
-            fileBytes_ = std::string(line);
-            Materialize(entry);
+            entry.record = MakeFileRecord(line);
         }
-        records_.push_back(std::move(entry));
     }
-    if (lazy) {
-        fileBytes_ = archive.TakeBuffer();
-    } else {
-        fileBytes_.clear();
-    }
+    fileBytes_ = archive.TakeBytes();
 }
 
 void CRawDoc::Store(TextArchive& archive) {
@@ -421,31 +448,39 @@ void CRawDoc::Store(TextArchive& archive) {
     const int width = header->descWidth;
     const int count = std::min(header->recordCount, RecordCount() - 1);
     const size_t lineLength = static_cast<size_t>(kRecordFixedWidth + std::max(width, 0));
-    // One line at a time, in one buffer the size of a line.
-    std::string line;
-    line.reserve(std::max(lineLength, static_cast<size_t>(kHeaderLineLength)) + 2);
+    // Each line is laid out straight into the archive's buffer.
     header->TrimFields();
-    header->AppendLine(line);
-    line += "\r\n";
-    archive.WriteString(line);
+    archive.WriteWith([header](std::string& out) {
+        header->AppendLine(out);
+        out += "\r\n";
+    });
     for (int i = 1; i <= count; ++i) {
-        line.clear();
         Entry& entry = records_[static_cast<size_t>(i)];
-        if (entry.record) {
+        if (const int type = UnreadObservation(entry)) {
+            // Rewritten straight from its line, as its record would be written.
+            archive.WriteWith([&](std::string& out) {
+                AppendObservationLine(out, LineOf(entry), type, lineLength - kRecordFixedWidth);
+                out += "\r\n";
+            });
+            continue;
+        }
+        CRawRecord* record = static_cast<CRawRecord*>(entry.record.get());
+        if (record) {
             // A record in use is trimmed and takes the file's description width, as the file has
             // them; one never used is written from its line through the scratch record.
-            auto* record = static_cast<CRawRecord*>(entry.record.get());
             record->TrimFields();
-            record->descWidth = static_cast<int16_t>(width);
-            record->AppendLine(line);
-        } else if (CRawRecord* scratch = Peek(entry)) {
-            scratch->descWidth = static_cast<int16_t>(width);
-            scratch->AppendLine(line);
         } else {
-            line.assign(lineLength, ' ');  // an emptied entry has nothing to write
+            record = Peek(entry);
         }
-        line += "\r\n";
-        archive.WriteString(line);
+        archive.WriteWith([record, width, lineLength](std::string& out) {
+            if (record) {
+                record->descWidth = static_cast<int16_t>(width);
+                record->AppendLine(out);
+            } else {
+                out.append(lineLength, ' ');  // an emptied entry has nothing to write
+            }
+            out += "\r\n";
+        });
     }
     archive.WriteString(std::string(lineLength, kEndOfFileChar));
 }

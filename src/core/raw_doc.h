@@ -38,6 +38,12 @@ public:
     // otherwise one made from its file line in a scratch record that the next call reuses.
     // Listing or checking a large file this way leaves its lines unparsed.
     [[nodiscard]] const CRawRecord* ViewRecord(int index) const;
+    // How many records have been made and are kept (the header included); lines of the file
+    // not yet used are not records.
+    [[nodiscard]] int RecordsInUse() const;
+    // The type of data record index when it is an Instrument Point or a Foresight that no
+    // record was made of yet, with its line (read it with ObservationFields); 0 otherwise.
+    [[nodiscard]] int UnreadObservationAt(int index, std::string_view& line) const;
 
     // Record-list operations that other kinds of document override with their record class.
     [[nodiscard]] virtual int RecordDescriptionLength(int index, int* column = nullptr) const;
@@ -112,16 +118,30 @@ protected:
     // costs little more than reading it, and a view that shows a few rows parses only those.
     struct Entry {
         std::unique_ptr<Record> record;
-        uint32_t offset = 0;  // the line in fileBytes_ while record is null
-        uint32_t length = 0;
-        bool destroyed = false;  // DestroyRecord emptied the entry; it is not made again
+        // The line in fileBytes_ while record is null, and the type it was detected as. A line
+        // longer than kLongLine, or one beyond the first terabyte, is made into a record as soon
+        // as it is read.
+        uint64_t offset : 40 = 0;
+        uint64_t length : 19 = 0;
+        uint64_t type : 5 = 0;
+        // DestroyRecord emptied the entry; it is not made again.
+        [[nodiscard]] bool Destroyed() const { return !record && length == kDestroyedMark; }
     };
+    static constexpr uint64_t kDestroyedMark = (uint64_t{1} << 19) - 1;
+    static constexpr uint64_t kLongLine = kDestroyedMark - 1;
+    static constexpr uint64_t kFarOffset = (uint64_t{1} << 40) - 1;
+    static_assert(sizeof(Entry) == 16, "a line not yet in use costs 16 bytes");
 
     // The record of an entry, made from its line when needed.
     Record* Materialize(Entry& entry) const;
+    // A record made from a data line of the file, as it is kept.
+    [[nodiscard]] std::unique_ptr<Record> MakeFileRecord(std::string_view line) const;
     // The record of an entry to read or check once: the record in use, or the scratch record
     // made from the entry's line; null for an emptied entry.
     CRawRecord* Peek(Entry& entry) const;
+    // The type of an entry whose line is an Instrument Point or a Foresight that no record was
+    // made of yet (such lines are read, checked and written on the line itself); 0 otherwise.
+    [[nodiscard]] int UnreadObservation(const Entry& entry) const;
     [[nodiscard]] std::string_view LineOf(const Entry& entry) const {
         return std::string_view(fileBytes_.data() + entry.offset, entry.length);
     }
@@ -129,7 +149,7 @@ protected:
     // Entries are filled in on first use, also through const accessors.
     mutable std::vector<Entry> records_;
     // The bytes of the file last read; data lines not yet made into records live here.
-    std::string fileBytes_;
+    FileBytes fileBytes_;
     // Set when the last load found no header line.
     bool badHeader_ = false;
 

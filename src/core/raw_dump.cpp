@@ -1,111 +1,169 @@
 #include "core/raw_dump.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "core/raw_doc.h"
+#include "core/raw_observation.h"
+#include "core/text_util.h"
 
 namespace vk {
 
-std::string QuoteValue(const std::string& value) {
-    std::string out = "\"";
-    for (unsigned char c : value) {
+void AppendQuoted(std::string& out, std::string_view value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '"';
+    size_t plain = 0;  // the start of a run of bytes written as they are
+    for (size_t i = 0; i < value.size(); ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c >= 32 && c <= 126 && c != '\\' && c != '"') continue;
+        out.append(value.substr(plain, i - plain));
         if (c == '\\' || c == '"') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c < 32 || c > 126) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
         } else {
-            out += static_cast<char>(c);
+            const char escaped[] = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+            out.append(escaped, sizeof escaped);
         }
+        plain = i + 1;
     }
+    out.append(value.substr(plain));
     out += '"';
+}
+
+std::string QuoteValue(const std::string& value) {
+    std::string out;
+    AppendQuoted(out, value);
     return out;
 }
 
 namespace {
 
 using F = RawField;
-using Fields = std::vector<std::pair<const char*, RawField>>;
+using Field = std::pair<const char*, RawField>;
 
-Fields FieldsOf(int type) {
+constexpr Field kForesight[] = {{"rod-height", F::RodHeight}, {"angle", F::Angle},         {"distance", F::Distance},
+                                {"vertical", F::Vertical},    {"foresight", F::Foresight}, {"code", F::Code},
+                                {"text", F::Text}};
+constexpr Field kInstrument[] = {{"instrument-point", F::InstrumentPoint},
+                                 {"instrument-height", F::InstrumentHeight},
+                                 {"backsight", F::Backsight},
+                                 {"rod-height", F::RodHeight},
+                                 {"angle", F::Angle},
+                                 {"distance", F::Distance},
+                                 {"vertical", F::Vertical},
+                                 {"text", F::Text},
+                                 {"line-foresight", F::LineForesight},
+                                 {"line-code", F::LineCode},
+                                 {"line-description", F::LineDescription}};
+constexpr Field kElevation[] = {{"point", F::Point}, {"elevation", F::Elevation}, {"code", F::Code}, {"text", F::Text}};
+constexpr Field kCoordinate[] = {{"point", F::Point},         {"north", F::North}, {"east", F::East},
+                                 {"elevation", F::Elevation}, {"code", F::Code},   {"text", F::Text}};
+constexpr Field kBearing[] = {{"point", F::Point}, {"to-point", F::ToPoint}, {"bearing", F::Bearing}};
+constexpr Field kScale[] = {{"scale", F::Scale}};
+constexpr Field kStandardError[] = {{"x", F::SeX},   {"y", F::SeY},   {"z", F::SeZ},   {"d", F::SeD},
+                                    {"pe", F::SePE}, {"re", F::SeRE}, {"te", F::SeTE}, {"ie", F::SeIE},
+                                    {"az", F::SeAZ}, {"ppm", F::SePPM}, {"text", F::Text}};
+constexpr Field kText[] = {{"text", F::Text}};
+constexpr Field kHeader[] = {{"job", F::Job},     {"operator", F::OperatorName}, {"date", F::Date},
+                             {"temperature", F::Temperature}, {"pressure", F::Pressure}, {"client", F::Client},
+                             {"book", F::Book},   {"page", F::Page},             {"note", F::Note}};
+
+std::span<const Field> FieldsOf(int type) {
     switch (type) {
         case RawType::kForesight:
-        case RawType::kForesightSlope:
-            return {{"rod-height", F::RodHeight}, {"angle", F::Angle},        {"distance", F::Distance},
-                    {"vertical", F::Vertical},    {"foresight", F::Foresight}, {"code", F::Code},
-                    {"text", F::Text}};
+        case RawType::kForesightSlope: return kForesight;
         case RawType::kInstrumentPoint:
-        case RawType::kInstrumentPointSlope:
-            return {{"instrument-point", F::InstrumentPoint},
-                    {"instrument-height", F::InstrumentHeight},
-                    {"backsight", F::Backsight},
-                    {"rod-height", F::RodHeight},
-                    {"angle", F::Angle},
-                    {"distance", F::Distance},
-                    {"vertical", F::Vertical},
-                    {"text", F::Text},
-                    {"line-foresight", F::LineForesight},
-                    {"line-code", F::LineCode},
-                    {"line-description", F::LineDescription}};
-        case RawType::kElevation:
-            return {{"point", F::Point}, {"elevation", F::Elevation}, {"code", F::Code}, {"text", F::Text}};
-        case RawType::kCoordinateValue:
-            return {{"point", F::Point},         {"north", F::North}, {"east", F::East},
-                    {"elevation", F::Elevation}, {"code", F::Code},   {"text", F::Text}};
-        case RawType::kReferenceBearing:
-            return {{"point", F::Point}, {"to-point", F::ToPoint}, {"bearing", F::Bearing}};
-        case RawType::kScale: return {{"scale", F::Scale}};
-        case RawType::kStandardError: {
-            static constexpr const char* kNames[kSeCount] = {"x",  "y",  "z",  "d",  "pe",
-                                                             "re", "te", "ie", "az", "ppm"};
-            Fields f;
-            for (int i = 0; i < kSeCount; ++i) f.emplace_back(kNames[i], SeField(i));
-            f.emplace_back("text", F::Text);
-            return f;
-        }
-        default: return {{"text", F::Text}};
+        case RawType::kInstrumentPointSlope: return kInstrument;
+        case RawType::kElevation: return kElevation;
+        case RawType::kCoordinateValue: return kCoordinate;
+        case RawType::kReferenceBearing: return kBearing;
+        case RawType::kScale: return kScale;
+        case RawType::kStandardError: return kStandardError;
+        default: return kText;
     }
 }
 
-void AppendFields(std::string& out, const CRawRecord& r, const Fields& fields) {
+// The fields of a record, or of an observation line read on the line.
+template <class Fields>
+void AppendFields(std::string& out, const Fields& r, std::span<const Field> fields) {
     for (const auto& [name, field] : fields) {
         out += ' ';
         out += name;
         out += '=';
-        out += QuoteValue(r.Str(field));
+        AppendQuoted(out, r[field]);
     }
+}
+
+// An observation line's fields as its record has them: an Instrument Point's text is its
+// combined text, made of its foresight, code and description columns.
+class ListedObservation {
+public:
+    ListedObservation(std::string_view line, int type, std::string& combined) : fields_(line, type) {
+        if (!IsInstrumentType(type)) return;
+        combined.assign(TrimmedView(fields_[F::LineForesight]));
+        combined.append(TrimmedView(fields_[F::LineCode]));
+        combined.append(fields_[F::LineDescription]);
+        text_ = TrimmedView(combined);
+    }
+    [[nodiscard]] std::string_view operator[](RawField field) const {
+        return field == F::Text && !text_.empty() ? text_ : fields_[field];
+    }
+
+private:
+    ObservationFields fields_;
+    std::string_view text_;
+};
+
+void AppendNumber(std::string& out, long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 }  // namespace
 
-std::string DumpRawDocument(const CRawDoc& doc) {
-    std::string out;
-    const CRawRecord* h = doc.Header();
-    if (h) {
-        out += "header";
-        AppendFields(out, *h,
-                     {{"job", F::Job},     {"operator", F::OperatorName}, {"date", F::Date},
-                      {"temperature", F::Temperature}, {"pressure", F::Pressure}, {"client", F::Client},
-                      {"book", F::Book},   {"page", F::Page},             {"note", F::Note}});
-        out += " desclen=" + std::to_string(h->descWidth);
-        out += " version=" + QuoteValue(h->Str(F::Version));
-        out += " count=" + std::to_string(h->recordCount);
-        out += " settings=";
-        for (int32_t s : h->settings) out += std::to_string(s);
-        out += '\n';
+void DumpRawDocument(const CRawDoc& doc, const std::function<void(std::string_view)>& out) {
+    std::string line;
+    if (const CRawRecord* h = doc.Header()) {
+        line += "header";
+        AppendFields(line, *h, kHeader);
+        line += " desclen=", AppendNumber(line, h->descWidth);
+        line += " version=", AppendQuoted(line, (*h)[F::Version]);
+        line += " count=", AppendNumber(line, h->recordCount);
+        line += " settings=";
+        for (int32_t s : h->settings) AppendNumber(line, s);
+        line += '\n';
+        out(line);
     }
+    std::string combined;
     for (int i = 1; i < doc.RecordCount(); ++i) {
-        const CRawRecord* r = doc.GetRecord(i);
-        if (!r) continue;
-        out += std::to_string(i) + " " + std::to_string(r->type) + " " + RawCategoryName(r->type);
-        AppendFields(out, *r, FieldsOf(r->type));
-        out += '\n';
+        std::string_view observation;
+        const int unread = doc.UnreadObservationAt(i, observation);
+        const CRawRecord* r = unread ? nullptr : doc.ViewRecord(i);
+        if (!unread && !r) continue;
+        const int type = unread ? unread : r->type;
+        line.clear();
+        AppendNumber(line, i);
+        line += ' ';
+        AppendNumber(line, type);
+        line += ' ';
+        line += RawCategoryName(type);
+        if (unread) {
+            AppendFields(line, ListedObservation(observation, type, combined), FieldsOf(type));
+        } else {
+            AppendFields(line, *r, FieldsOf(type));
+        }
+        line += '\n';
+        out(line);
     }
-    return out;
+}
+
+std::string DumpRawDocument(const CRawDoc& doc) {
+    std::string listing;
+    DumpRawDocument(doc, [&listing](std::string_view line) { listing.append(line); });
+    return listing;
 }
 
 }  // namespace vk

@@ -9,7 +9,9 @@
 // Values are quoted; a backslash, a double quote and every byte outside 32..126 are written as
 // \\, \" and \xHH.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace vk {
 
@@ -17,7 +19,14 @@ class CRawDoc;
 
 [[nodiscard]] std::string DumpRawDocument(const CRawDoc& doc);
 
+// The same listing handed to out a line at a time (each with its "\n"), so that a large file is
+// listed without holding its listing or making its records: lines not yet in use are read
+// through the document's scratch record.
+void DumpRawDocument(const CRawDoc& doc, const std::function<void(std::string_view)>& out);
+
 // The value quoted as the listing writes it.
 [[nodiscard]] std::string QuoteValue(const std::string& value);
+// Appends the value quoted as the listing writes it.
+void AppendQuoted(std::string& out, std::string_view value);
 
 }  // namespace vk

@@ -107,7 +107,8 @@ protected:
     void RewriteCutStandardErrorText(std::string& out, size_t start) const;
     // DetectType on a given line.
     int DetectTypeOf(std::string_view line, char c);
-    // Fills the fields of the record's type from line, then trims them when asked.
+    // Fills the fields of the record's type from line, trimming them as they are stored when
+    // asked (as TrimFields afterwards would).
     void ParseFields(std::string_view line, bool trim);
     // Narrows a field to count characters of its text from `from` on.
     void KeepField(RawField field, size_t from, size_t count) {
@@ -161,6 +162,10 @@ private:
 // blank, each key selecting a value of its own. False (and the text stays a comment, kept
 // whole) for any other text, so that writing the record again loses nothing.
 [[nodiscard]] bool ReadStandardErrorText(std::string_view text, std::array<std::string_view, kSeCount>& values);
+
+// The grid column of the first field that a line laid out as given cannot hold whole, for the
+// description length `width`; 0 when it holds all.
+[[nodiscard]] int FirstCutColumn(const LineLayout& layout, int width);
 
 // The maximum length of each standard error value.
 [[nodiscard]] int StandardErrorMaxLength(int index);

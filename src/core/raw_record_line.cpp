@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdio>
-#include <initializer_list>
+#include <cstring>
 #include <string_view>
 
+#include "core/raw_observation.h"
 #include "core/raw_record.h"
 #include "core/text_util.h"
 
@@ -17,10 +18,6 @@ using F = RawField;
 // Widths of the header line's text fields, in line order.
 constexpr size_t kJobW = 15, kClientW = 25, kOperatorW = 20, kDateW = 8, kTempW = 6, kPressW = 7,
                  kBookW = 10, kPageW = 10, kNoteW = 80, kVersionW = 10;
-
-void Append(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (std::string_view p : parts) out.append(p);
-}
 
 // Appends a number as at least `width` digits with leading zeros, kept within its field.
 void AppendPaddedNumber(std::string& out, long value, size_t width) {
@@ -68,6 +65,22 @@ void AppendHeaderLine(std::string& out, const CRawRecordBase& r) {
     out.resize(start + kHeaderLineLength, ' ');
 }
 
+// A line of columns: blanks first, then each text copied into its column.
+void AppendColumns(std::string& out, const LineLayout& layout) {
+    size_t total = 0;
+    for (size_t i = 0; i < layout.count; ++i) total += layout.pieces[i].width;
+    const size_t start = out.size();
+    out.resize(start + total, ' ');
+    char* at = out.data() + start;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const LinePiece& p = layout.pieces[i];
+        const std::string_view text = ColumnText(p.text, p.width);
+        if (!text.empty())
+            std::memcpy(at + (p.align == LinePiece::Align::Right ? p.width - text.size() : 0), text.data(), text.size());
+        at += p.width;
+    }
+}
+
 size_t DescriptionWidth(int descWidth) { return descWidth > 0 ? static_cast<size_t>(descWidth) : 0; }
 
 // Whether "6" + text, with the blanks that pad it, would be read as a record other than a
@@ -84,37 +97,11 @@ bool ReadsAsAnotherRecord(std::string_view text) {
 
 void CRawRecordBase::LayOut(LineLayout& layout, int coordOrder) const {
     const auto& r = *this;
-    const uint32_t d = static_cast<uint32_t>(DescriptionWidth(descWidth));
     switch (type) {
         case RawType::kInstrumentPoint:
         case RawType::kInstrumentPointSlope:
-            layout.fixed = true;
-            layout.AddLeft(type == RawType::kInstrumentPoint ? "2" : "1", 1);
-            layout.AddRight(r[F::InstrumentPoint], 10, 1), layout.AddLeft("", 1);
-            layout.AddRight(r[F::InstrumentHeight], 8, 2), layout.AddLeft("", 1);
-            layout.AddRight(r[F::Backsight], 10, 3), layout.AddLeft("", 1);
-            layout.AddRight(r[F::RodHeight], 8, 4), layout.AddLeft("", 1);
-            layout.AddRight(r[F::Angle], 10, 5), layout.AddLeft("", 1);
-            layout.AddRight(r[F::Distance], 9, 6), layout.AddLeft("", 1);
-            layout.AddRight(r[F::Vertical], 9, 7), layout.AddLeft("", 1);
-            // The foresight column of the file line is carried as read; no grid cell edits it.
-            layout.AddLeft(r[F::LineForesight], 10), layout.AddLeft("", 1);
-            layout.AddLeft(r[F::LineCode], 4, 9);
-            layout.AddLeft(r[F::LineDescription], d, 10);
-            return;
         case RawType::kForesight:
-        case RawType::kForesightSlope:
-            layout.fixed = true;
-            layout.AddLeft(type == RawType::kForesight ? "2" : "1", 1);
-            layout.AddLeft("", 31);
-            layout.AddRight(r[F::RodHeight], 8, 4), layout.AddLeft("", 1);
-            layout.AddRight(r[F::Angle], 10, 5), layout.AddLeft("", 1);
-            layout.AddRight(r[F::Distance], 9, 6), layout.AddLeft("", 1);
-            layout.AddRight(r[F::Vertical], 9, 7), layout.AddLeft("", 1);
-            layout.AddRight(r[F::Foresight], 10, 8), layout.AddLeft("", 1);
-            layout.AddLeft(r[F::Code], 4, 9);
-            layout.AddLeft(r[F::Text], d, 10);
-            return;
+        case RawType::kForesightSlope: LayOutObservation(layout, r, type, DescriptionWidth(descWidth)); return;
         case RawType::kElevation:
             layout.Add("6E "), layout.Add(r[F::Point], 1), layout.Add(" ");
             layout.Add(r[F::Elevation], 2), layout.Add(" ");
@@ -175,15 +162,15 @@ void CRawRecordBase::AppendLine(std::string& out) const {
     LineLayout layout;
     LayOut(layout, 0);
     const size_t start = out.size();
+    if (layout.fixed) {
+        AppendColumns(out, layout);
+        return;
+    }
     const size_t limit = kRecordFixedWidth + DescriptionWidth(descWidth);
     size_t kept = start;  // where the line ends with every field so far written whole
     bool anyField = false;
     for (size_t i = 0; i < layout.count; ++i) {
         const LinePiece& p = layout.pieces[i];
-        if (p.align != LinePiece::Align::Free) {
-            (p.align == LinePiece::Align::Right ? AppendRight : AppendLeft)(out, p.text, p.width);
-            continue;
-        }
         // Where the line must be cut, a separator or key is not left at its end without the
         // field it introduces (it would read back as a field of its own, or change one), and
         // standard error values are left out rather than cut.
@@ -196,13 +183,11 @@ void CRawRecordBase::AppendLine(std::string& out) const {
         if (p.column != 0 || !anyField) kept = out.size();
         anyField = anyField || p.column != 0;
     }
-    if (!layout.fixed) {
-        const bool cut = out.size() - start > limit;
-        out.resize(start + limit, ' ');
-        // Blanks a cut leaves at the end read back as nothing; they are written as padding.
-        for (size_t i = out.size(); cut && i > start && IsBlank(out[i - 1]); --i) out[i - 1] = ' ';
-        if (cut && type == RawType::kComment) RewriteCutStandardErrorText(out, start);
-    }
+    const bool cut = out.size() - start > limit;
+    out.resize(start + limit, ' ');
+    // Blanks a cut leaves at the end read back as nothing; they are written as padding.
+    for (size_t i = out.size(); cut && i > start && IsBlank(out[i - 1]); --i) out[i - 1] = ' ';
+    if (cut && type == RawType::kComment) RewriteCutStandardErrorText(out, start);
 }
 
 void CRawRecordBase::RewriteCutStandardErrorText(std::string& out, size_t start) const {
@@ -223,18 +208,26 @@ int CRawRecordBase::FirstCutColumn(int width, int coordOrder) const {
     if (type == RawType::kHeader) return 0;
     LineLayout layout;
     LayOut(layout, coordOrder);
+    return vk::FirstCutColumn(layout, width);
+}
+
+int FirstCutColumn(const LineLayout& layout, int width) {
     const size_t limit = kRecordFixedWidth + DescriptionWidth(width);
     size_t at = 0;
+    // Blanks at a field's end are cut without loss; they are looked at only for a field that
+    // does not fit as it is.
+    const auto cut = [](std::string_view text, size_t room) {
+        return text.size() > room && TrimmedRightView(text).size() > room;
+    };
     for (size_t i = 0; i < layout.count; ++i) {
         const LinePiece& p = layout.pieces[i];
-        const size_t used = TrimmedRightView(p.text).size();
         if (p.align != LinePiece::Align::Free) {
             // An observation's description column is as wide as the file's description.
             const size_t room = p.column == 10 ? DescriptionWidth(width) : p.width;
-            if (p.column != 0 && used > room) return p.column;
+            if (p.column != 0 && cut(p.text, room)) return p.column;
             at += p.width;
         } else {
-            if (p.column != 0 && at + used > limit) return p.column;
+            if (p.column != 0 && cut(p.text, limit - std::min(at, limit))) return p.column;
             at += p.text.size();
         }
     }
@@ -254,6 +247,8 @@ const std::string& CRawRecordBase::FormatLine(bool trim, int width) {
 void CRawRecordBase::ParseLine(bool trim) { ParseFields(WorkingLine(), trim); }
 
 void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
+    // Each field is trimmed as it is stored, which is what TrimFields afterwards would do.
+    const auto put = [this, trim](RawField field, std::string_view text) { Set(field, trim ? TrimmedView(text) : text); };
     switch (type) {
         case RawType::kHeader:
             if (w.size() < static_cast<size_t>(kHeaderLineLength)) {
@@ -262,54 +257,47 @@ void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
                 ParseFields(w, trim);
                 return;
             }
-            Set(F::Job, Mid(w, 0, 15));
-            Set(F::OperatorName, Mid(w, 42, 20));
-            Set(F::Date, Mid(w, 63, 8));
-            Set(F::Temperature, Mid(w, 72, 6));
-            Set(F::Pressure, Mid(w, 79, 7));
-            Set(F::Client, Mid(w, 16, 25));
-            Set(F::Book, Mid(w, 87, 10));
-            Set(F::Page, Mid(w, 98, 10));
-            Set(F::Note, Mid(w, 109, 80));
-            Set(F::Version, Mid(w, 198, 10));
+            put(F::Job, Mid(w, 0, 15));
+            put(F::OperatorName, Mid(w, 42, 20));
+            put(F::Date, Mid(w, 63, 8));
+            put(F::Temperature, Mid(w, 72, 6));
+            put(F::Pressure, Mid(w, 79, 7));
+            put(F::Client, Mid(w, 16, 25));
+            put(F::Book, Mid(w, 87, 10));
+            put(F::Page, Mid(w, 98, 10));
+            put(F::Note, Mid(w, 109, 80));
+            put(F::Version, Mid(w, 198, 10));
             descWidth = static_cast<int16_t>(DecimalValue(Mid(w, 190, 3)));
             recordCount = DecimalValue(Mid(w, 209, 10));
             for (int i = 0; i < kFileSettingCount; ++i)
                 settings[i] = static_cast<unsigned char>(w[219 + i]) - '0';
-            break;
+            return;
         case RawType::kInstrumentPoint:
-        case RawType::kInstrumentPointSlope: {
-            Set(F::InstrumentHeight, Mid(w, 12, 8));
-            Set(F::Backsight, Mid(w, 21, 10));
-            Set(F::RodHeight, Mid(w, 32, 8));
-            Set(F::Angle, Mid(w, 41, 10));
-            Set(F::Distance, Mid(w, 52, 9));
-            Set(F::Vertical, Mid(w, 62, 9));
-            std::string_view lineForesight = Mid(w, 72, 10);
-            std::string_view lineCode = Mid(w, 83, 4);
-            std::string_view lineDescription = Mid(w, 87);
-            Set(F::LineForesight, lineForesight);
-            Set(F::LineCode, lineCode);
-            Set(F::LineDescription, lineDescription);
-            // The combined text: the foresight and code columns trimmed, then the description.
-            // It is stored last: storing a new text may move the record's texts, and with them
-            // the line being parsed.
-            std::string combined(TrimmedView(lineForesight));
-            Append(combined, {TrimmedView(lineCode), lineDescription});
-            Set(F::Text, combined);
-            break;
-        }
+        case RawType::kInstrumentPointSlope:
         case RawType::kForesight:
-        case RawType::kForesightSlope:
-            Set(F::InstrumentPoint, "");
-            Set(F::RodHeight, Mid(w, 32, 8));
-            Set(F::Angle, Mid(w, 41, 10));
-            Set(F::Distance, Mid(w, 52, 9));
-            Set(F::Vertical, Mid(w, 62, 9));
-            Set(F::Foresight, Mid(w, 72, 10));
-            Set(F::Code, Mid(w, 83, 4));
-            Set(F::Text, Mid(w, 87));
-            break;
+        case RawType::kForesightSlope: {
+            if (IsForesightType(type)) Set(F::InstrumentPoint, "");
+            for (const ObservationColumn& c : ObservationColumns(type)) {
+                const std::string_view text = c.width ? Mid(w, c.start, c.width) : Mid(w, c.start);
+                Set(c.field, trim && c.trimmed ? TrimmedView(text) : text);
+            }
+            if (IsForesightType(type)) return;
+            // The combined text: the foresight and code columns trimmed, then the description.
+            // It is made apart and stored last: storing a new text may move the record's texts,
+            // and with them the line being parsed.
+            const std::string_view lineDescription = (*this)[F::LineDescription];
+            const std::string_view parts[] = {TrimmedView((*this)[F::LineForesight]), TrimmedView((*this)[F::LineCode]),
+                                              lineDescription};
+            if (parts[0].empty() && parts[1].empty()) {
+                put(F::Text, lineDescription);
+                return;
+            }
+            std::string combined;
+            combined.reserve(parts[0].size() + parts[1].size() + parts[2].size());
+            for (std::string_view part : parts) combined.append(part);
+            put(F::Text, combined);
+            return;
+        }
         case RawType::kElevation:
         case RawType::kCoordinateValue: {
             std::string_view s = TrimmedLeftView(Mid(w, 3));
@@ -317,28 +305,27 @@ void CRawRecordBase::ParseFields(std::string_view w, bool trim) {
             std::string_view code = SplitOff(s, ',');
             std::string_view text = s;
             if (text.empty()) std::swap(code, text);
-            Set(F::Point, SplitOff(numbers, ' '));
+            put(F::Point, SplitOff(numbers, ' '));
             if (type == RawType::kCoordinateValue) {
-                Set(F::North, SplitOff(numbers, ' '));
-                Set(F::East, SplitOff(numbers, ' '));
+                put(F::North, SplitOff(numbers, ' '));
+                put(F::East, SplitOff(numbers, ' '));
             }
-            Set(F::Elevation, numbers);
-            Set(F::Code, code);
-            Set(F::Text, text);
-            break;
+            put(F::Elevation, numbers);
+            put(F::Code, code);
+            put(F::Text, text);
+            return;
         }
         case RawType::kReferenceBearing: {
             std::string_view bearing = TrimmedLeftView(Mid(w, 4));
-            Set(F::Point, SplitOff(bearing, ' '));
-            Set(F::Bearing, bearing);
-            break;
+            put(F::Point, SplitOff(bearing, ' '));
+            put(F::Bearing, bearing);
+            return;
         }
-        case RawType::kScale: Set(F::Scale, TrimmedLeftView(Mid(w, 3))); break;
+        case RawType::kScale: put(F::Scale, TrimmedLeftView(Mid(w, 3))); return;
         case RawType::kComment:
-        case RawType::kBadRecord: Set(F::Text, Mid(w, 1)); break;
-        default: Set(F::Text, Mid(w, 4)); break;
+        case RawType::kBadRecord: put(F::Text, Mid(w, 1)); return;
+        default: put(F::Text, Mid(w, 4)); return;
     }
-    if (trim) TrimFields();
 }
 
 void CRawRecord::LayOut(LineLayout& layout, int coordOrder) const {

@@ -23,24 +23,6 @@ std::string_view SplitOff(std::string_view& s, char delimiter) {
     return token;
 }
 
-std::string_view Mid(std::string_view line, size_t first, size_t count) {
-    return first >= line.size() ? std::string_view() : line.substr(first, count);
-}
-
-std::string_view TrimmedLeftView(std::string_view s) {
-    size_t begin = 0;
-    while (begin < s.size() && IsBlank(s[begin])) ++begin;
-    return s.substr(begin);
-}
-
-std::string_view TrimmedRightView(std::string_view s) {
-    size_t end = s.size();
-    while (end > 0 && IsBlank(s[end - 1])) --end;
-    return s.substr(0, end);
-}
-
-std::string_view TrimmedView(std::string_view s) { return TrimmedRightView(TrimmedLeftView(s)); }
-
 void TrimRight(std::string& s) { s.resize(TrimmedRightView(s).size()); }
 
 void TrimLeft(std::string& s) { s.erase(0, s.size() - TrimmedLeftView(s).size()); }
@@ -67,24 +49,14 @@ int32_t DecimalValue(std::string_view s) {
     return static_cast<int32_t>(value >= kLimit ? kLimit - 1 : value);
 }
 
-namespace {
-
-// A text cut to a column loses the blanks its cut leaves at the end: reading the column trims
-// them, so the column is written as it will read back.
-std::string_view CutTo(std::string_view s, size_t width) {
-    return s.size() > width ? TrimmedRightView(s.substr(0, width)) : s;
-}
-
-}  // namespace
-
 void AppendLeft(std::string& out, std::string_view s, size_t width) {
-    s = CutTo(s, width);
+    s = ColumnText(s, width);
     out.append(s);
     out.append(width - s.size(), ' ');
 }
 
 void AppendRight(std::string& out, std::string_view s, size_t width) {
-    s = CutTo(s, width);
+    s = ColumnText(s, width);
     out.append(width - s.size(), ' ');
     out.append(s);
 }

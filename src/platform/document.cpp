@@ -26,7 +26,8 @@ bool Document::OnNewDocument() {
 
 bool Document::OnOpenDocument(const std::string& path) {
     return Guarded(Access::Open, path, [&] {
-        std::string bytes, error;
+        FileBytes bytes;
+        std::string error;
         if (!ReadWholeFile(path, bytes, error)) {
             TellCannot(Access::Open, path, error);
             return false;
@@ -42,14 +43,18 @@ bool Document::OnOpenDocument(const std::string& path) {
 
 bool Document::OnSaveDocument(const std::string& path) {
     return Guarded(Access::Save, path, [&] {
-        TextArchive archive = TextArchive::ForStoring();
-        Serialize(archive);
         // Everything that needs memory is done before the file is replaced: once it is, the
         // save must not be reported as failed.
         std::string newPath = path;
         std::string newTitle = FileNameOf(path);
         std::string error;
-        if (!ReplaceFileContents(path, archive.Buffer(), error)) {
+        // The text goes to the file as it is made, so a large document is never held twice.
+        const auto write = [this](FileSink& sink) {
+            TextArchive archive = TextArchive::ForStoring(sink);
+            Serialize(archive);
+            return archive.Flush();
+        };
+        if (!ReplaceFileWith(path, write, error)) {
             TellCannot(Access::Save, path, error);
             return false;
         }

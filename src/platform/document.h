@@ -1,8 +1,9 @@
 #pragma once
 // A document: the records of one open file, its path, title and modified flag, and the
 // new/open/save/close hooks that file kinds override. Opening reads the whole file and hands
-// it to Serialize through a loading archive; saving collects Serialize's output and replaces
-// the file through a temporary file, so a failed save never damages the old file.
+// it to Serialize through a loading archive; saving writes Serialize's output, as it is made,
+// to a temporary file that replaces the file once complete, so a failed save never damages the
+// old file.
 
 #include <new>
 #include <string>

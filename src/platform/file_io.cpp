@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/file_bytes.h"
 #include "platform/file_io_posix.h"
 
 namespace vk {
@@ -86,7 +88,7 @@ ssize_t ReadUpTo(int fd, char* into, size_t size) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+bool ReadWholeFile(const std::string& path, FileBytes& bytes, std::string& error) {
     // Only regular files are read: a device such as /dev/zero never ends and a pipe would
     // block the editor. The name is checked before opening (opening some devices already does
     // something) and what was opened is checked again, in case the name changed meanwhile;
@@ -104,22 +106,21 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     }
     if (error = posix::NotRegularReason(info); !error.empty()) return false;
 
-    // Read in one go when the size is known; keep reading past it in case the file grew.
-    bytes.clear();
-    bytes.resize(static_cast<size_t>(info.st_size));
-    ssize_t got = ReadUpTo(fd.Get(), bytes.data(), bytes.size());
-    bool more = got == static_cast<ssize_t>(bytes.size());
-    if (got >= 0) bytes.resize(static_cast<size_t>(got));
-    char chunk[1 << 16];
-    while (more && (got = ReadUpTo(fd.Get(), chunk, sizeof chunk)) > 0) {
-        bytes.append(chunk, static_cast<size_t>(got));
-        more = got == static_cast<ssize_t>(sizeof chunk);
+    // Read in one go when the size is known; keep reading past it in case the file grew (or
+    // says it is empty, as files under /proc do).
+    bytes.Clear();
+    bytes.Reserve(static_cast<size_t>(info.st_size) + 1);
+    for (;;) {
+        if (bytes.size() == bytes.capacity()) bytes.Reserve(std::max<size_t>(2 * bytes.capacity(), 1 << 16));
+        const ssize_t got = ReadUpTo(fd.Get(), bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
+        if (got < 0) {
+            error = posix::ErrnoText();
+            bytes.Clear();
+            return false;
+        }
+        if (got == 0) return true;
+        bytes.Resize(bytes.size() + static_cast<size_t>(got));
     }
-    if (got < 0) {
-        error = posix::ErrnoText();
-        return false;
-    }
-    return true;
 }
 
 bool FileExists(const std::string& path) {

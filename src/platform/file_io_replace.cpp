@@ -174,15 +174,55 @@ void SyncFolder(const std::string& folder) {
     if (fd.IsOpen()) (void)::fsync(fd.Get());
 }
 
+// Writes the pieces one after the other into an open file, keeping the first failure.
+class FdSink : public FileSink {
+public:
+    explicit FdSink(int fd) : fd_(fd) {}
+    bool Write(std::string_view bytes) override {
+        if (failed_) return false;
+        if (!posix::WriteAllAt(fd_, bytes, offset_)) {
+            failed_ = true;
+            reason_ = ErrnoText();
+            return false;
+        }
+        offset_ += static_cast<off_t>(bytes.size());
+        return true;
+    }
+    // Why the contents could not be written.
+    [[nodiscard]] std::string Reason() const {
+        return failed_ ? reason_ : std::string("the contents could not be made");
+    }
+
+private:
+    int fd_;
+    off_t offset_ = 0;
+    bool failed_ = false;
+    std::string reason_;
+};
+
+// Collects the pieces in memory.
+class StringSink : public FileSink {
+public:
+    bool Write(std::string_view bytes) override {
+        contents.append(bytes);
+        return true;
+    }
+    std::string contents;
+};
+
 // Past the rename nothing may fail or need memory: the new contents are in place.
-bool WriteAndRename(const std::string& target, const struct stat* old, std::string_view bytes,
+bool WriteAndRename(const std::string& target, const struct stat* old, const ContentWriter& write,
                     std::string& error) {
     const std::string folder = FolderPrefix(target);
     Temporary temp;
     if (!CreateTemporary(target, temp, error)) return false;
     if (old && !TakeOwnerAndMode(temp.fd.Get(), *old, error)) return false;
-    if (!posix::WriteAllAt(temp.fd.Get(), bytes, 0) || ::fsync(temp.fd.Get()) != 0 ||
-        ::rename(temp.path.c_str(), target.c_str()) != 0) {
+    FdSink sink(temp.fd.Get());
+    if (!write(sink)) {
+        error = sink.Reason();
+        return false;
+    }
+    if (::fsync(temp.fd.Get()) != 0 || ::rename(temp.path.c_str(), target.c_str()) != 0) {
         error = ErrnoText();
         return false;
     }
@@ -226,7 +266,7 @@ bool RewriteInPlace(const std::string& target, const struct stat& old, std::stri
     return false;
 }
 
-bool Replace(const std::string& path, std::string_view bytes, std::string& error, bool& damaged) {
+bool Replace(const std::string& path, const ContentWriter& write, std::string& error, bool& damaged) {
     std::string target;
     if (!ResolveLinks(path, target, error)) return false;
     struct stat old {};
@@ -237,8 +277,16 @@ bool Replace(const std::string& path, std::string_view bytes, std::string& error
     }
     if (exists && !CheckReplaceable(target, old, error)) return false;
     RemoveLeftTemporaries(target);
-    if (exists && old.st_nlink > 1) return RewriteInPlace(target, old, bytes, error, damaged);
-    return WriteAndRename(target, exists ? &old : nullptr, bytes, error);
+    if (exists && old.st_nlink > 1) {
+        // Written in place, the file is only touched once its new contents are complete.
+        StringSink made;
+        if (!write(made)) {
+            error = "the contents could not be made";
+            return false;
+        }
+        return RewriteInPlace(target, old, made.contents, error, damaged);
+    }
+    return WriteAndRename(target, exists ? &old : nullptr, write, error);
 }
 
 }  // namespace
@@ -249,12 +297,16 @@ std::string SaveTemporaryPrefix(const std::string& fileName) {
     return std::string(".vksave-") + hash;
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string& error) {
+bool ReplaceFileWith(const std::string& path, const ContentWriter& write, std::string& error) {
     error.clear();
     bool damaged = false;
-    if (Replace(path, bytes, error, damaged)) return true;
+    if (Replace(path, write, error, damaged)) return true;
     if (!damaged) error += ".\nThe file on disk was not changed";
     return false;
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string& error) {
+    return ReplaceFileWith(path, [bytes](FileSink& sink) { return sink.Write(bytes); }, error);
 }
 
 }  // namespace vk

@@ -3,32 +3,50 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/file_io.h"
+
 namespace vk {
 
-TextArchive TextArchive::ForLoading(std::string bytes) {
-    return TextArchive(Mode::Load, std::move(bytes));
+TextArchive TextArchive::ForLoading(FileBytes bytes) {
+    TextArchive archive(Mode::Load);
+    archive.loaded_ = std::move(bytes);
+    return archive;
 }
 
-TextArchive TextArchive::ForStoring() { return TextArchive(Mode::Store, std::string()); }
+TextArchive TextArchive::ForStoring() { return TextArchive(Mode::Store); }
+
+TextArchive TextArchive::ForStoring(FileSink& sink) {
+    TextArchive archive(Mode::Store);
+    archive.sink_ = &sink;
+    archive.buffer_.reserve(kChunk + kChunk / 4);
+    return archive;
+}
+
+bool TextArchive::Flush() {
+    if (!sink_) return true;
+    if (!sinkFailed_ && !buffer_.empty()) sinkFailed_ = !sink_->Write(buffer_);
+    buffer_.clear();
+    return !sinkFailed_;
+}
 
 size_t TextArchive::Next(char c, size_t& cached) const {
     if (cached == kUnknown || cached < pos_) {
-        const void* found = std::memchr(buffer_.data() + pos_, c, buffer_.size() - pos_);
-        cached = found ? static_cast<size_t>(static_cast<const char*>(found) - buffer_.data()) : buffer_.size();
+        const void* found = std::memchr(loaded_.data() + pos_, c, loaded_.size() - pos_);
+        cached = found ? static_cast<size_t>(static_cast<const char*>(found) - loaded_.data()) : loaded_.size();
     }
     return cached;
 }
 
 bool TextArchive::ReadLine(std::string_view& line) {
-    const size_t end = buffer_.size();
+    const size_t end = loaded_.size();
     if (mode_ != Mode::Load || pos_ >= end) return false;
     const size_t stop = std::min(Next('\n', nextLf_), Next('\r', nextCr_));
-    line = std::string_view(buffer_.data() + pos_, stop - pos_);
+    line = std::string_view(loaded_.data() + pos_, stop - pos_);
     if (stop == end) {
         pos_ = end;
     } else {
         // CR LF is one line end; a CR or an LF alone is one too.
-        const bool crLf = buffer_[stop] == '\r' && stop + 1 < end && buffer_[stop + 1] == '\n';
+        const bool crLf = loaded_.data()[stop] == '\r' && stop + 1 < end && loaded_.data()[stop + 1] == '\n';
         pos_ = stop + (crLf ? 2 : 1);
     }
     return true;

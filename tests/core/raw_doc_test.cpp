@@ -291,6 +291,23 @@ TEST_F(RawDocTest, ValuesTheLineCannotHoldAreReportedAndStayWholeInMemory) {
     EXPECT_EQ(doc.GetRecord(3)->Str(RawField::Point), "100");
 }
 
+// Checking, listing and saving a file read every line, but keep no record made for it: a
+// large file costs its bytes and a few bytes a line, however it is used.
+TEST_F(RawDocTest, CheckingListingAndSavingKeepNoRecordOfTheLinesTheyRead) {
+    const std::string ip = "2       101    1.500         100          0.00000";
+    const std::string fs = "2" + std::string(31, ' ') + "   1.500   10.00000   25.000           " + "       102";
+    ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n" + ip + "\n" + fs + "\n6C 1 5000 2\n6SE X:1\n6DR 1-2 3\n6 note\n"));
+    ASSERT_EQ(doc.RecordCount(), 7);
+    for (int i = 1; i < doc.RecordCount(); ++i) EXPECT_EQ(doc.CheckRecord(i), 0) << i;
+    EXPECT_NE(DumpRawDocument(doc).find("6 14 Comment text=\"note\""), std::string::npos);
+    doc.validateRecords = true;
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("out.vkr")));
+    EXPECT_EQ(doc.RecordsInUse(), 1);  // the header
+    // Records are made when something needs them, and kept.
+    EXPECT_EQ(doc.GetRecord(2)->Str(RawField::Foresight), "102");
+    EXPECT_EQ(doc.RecordsInUse(), 2);
+}
+
 TEST_F(RawDocTest, RecordsReadFromTheFileAreMadeWhenFirstUsed) {
     ASSERT_TRUE(Open(HeaderLine(20, "11010000") + "\n6C 1 5000.1000000 2\n6 second\n6 third\n"));
     // A destroyed entry stays empty; a replaced one gives the new record.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/raw_doc.h"
+#include "core/raw_observation.h"
 #include "core/raw_dump.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
@@ -186,6 +187,42 @@ TEST(RawRoundTrip, SavingAReopenedSaveGivesTheSameBytesAndRecords) {
         ++compared;
     }
     EXPECT_GT(compared, 300);
+}
+
+// Observation lines no record was made of are checked and written on the line itself; that
+// must give what the record made of the line gives.
+TEST(RawRoundTrip, ObservationLinesReadOnTheLineAgreeWithTheirRecords) {
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        LineMaker maker(seed);
+        const std::string line = maker.Observation(maker.OneIn(2), 20) + (maker.OneIn(3) ? std::string(" ") : "");
+        const int type = DetectLineType(line);
+        if (!IsObservationType(type)) continue;
+        for (int d : {0, 5, 20}) {
+            CRawRecord record(line, 0);
+            std::string onLine;
+            AppendObservationLine(onLine, line, type, static_cast<size_t>(d));
+            ASSERT_EQ(onLine, record.FormatLine(true, d)) << testing::PrintToString(line) << " d " << d;
+            const ObservationFields fields(line, type);
+            LineLayout layout;
+            LayOutObservation(layout, fields, type, 0);
+            const int checked = record.IsValid(true);
+            ASSERT_EQ(CheckObservation(fields, type), checked) << testing::PrintToString(line);
+            ASSERT_EQ(FirstCutColumn(layout, d), record.FirstCutColumn(d)) << testing::PrintToString(line) << " d " << d;
+        }
+    }
+    // Listed on their lines, and listed from their records once every record is made.
+    ScriptedUi ui;
+    AppState app;
+    FixedClock clock("01/02/26");
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        LineMaker maker(seed);
+        CRawDoc doc(ui, app, clock);
+        TextArchive in = TextArchive::ForLoading(maker.File());
+        doc.Serialize(in);
+        const std::string onLines = DumpRawDocument(doc);
+        for (int i = 1; i < doc.RecordCount(); ++i) (void)doc.GetRecord(i);
+        ASSERT_TRUE(DumpRawDocument(doc) == onLines) << "seed " << seed << ": " << FirstDifference(onLines, DumpRawDocument(doc));
+    }
 }
 
 }  // namespace

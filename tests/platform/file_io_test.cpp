@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/bytes.h"
+#include "platform/file_bytes.h"
 #include "platform/paths.h"
 #include "support/temp_dir.h"
 
@@ -42,7 +43,8 @@ TEST(FileIo, AFailedReplaceReportsAndLeavesTheTargetAlone) {
 
 TEST(FileIo, ReadingAMissingFileOrAFolderFails) {
     test::TempDir dir;
-    std::string bytes, error;
+    FileBytes bytes;
+    std::string error;
     EXPECT_FALSE(ReadWholeFile(dir.File("missing.vkr"), bytes, error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(ReadWholeFile(dir.Path(), bytes, error));
@@ -62,7 +64,8 @@ TEST(FileIo, OnlyRegularFilesAreReadAndNothingWaits) {
                  {dir.File("zero.vkr"), "it is a device, not a file"},
                  {"/dev/null", "it is a device, not a file"}};
     for (const Case& c : cases) {
-        std::string bytes, error;
+        FileBytes bytes;
+        std::string error;
         EXPECT_FALSE(ReadWholeFile(c.path, bytes, error)) << c.path;
         EXPECT_EQ(error, c.reason) << c.path;
         EXPECT_TRUE(bytes.empty());
@@ -71,9 +74,10 @@ TEST(FileIo, OnlyRegularFilesAreReadAndNothingWaits) {
 
 TEST(FileIo, ReadsFilesWhoseSizeTheSystemDoesNotKnow) {
     // Files under /proc say they are empty but have contents.
-    std::string bytes, error;
+    FileBytes bytes;
+    std::string error;
     ASSERT_TRUE(ReadWholeFile("/proc/self/status", bytes, error)) << error;
-    EXPECT_NE(bytes.find("Name:"), std::string::npos);
+    EXPECT_NE(bytes.View().find("Name:"), std::string::npos);
 }
 
 TEST(Paths, SplitsFolderNameAndExtension) {

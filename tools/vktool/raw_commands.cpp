@@ -23,8 +23,8 @@ int Dump(const std::string& path) {
     vk::SystemClock clock;
     vk::CRawDoc doc(ui, app, clock);
     if (!doc.OnOpenDocument(path)) return kExitUsage;
-    std::string listing = vk::DumpRawDocument(doc);
-    std::fwrite(listing.data(), 1, listing.size(), stdout);
+    // Streamed: a large file's listing is never held whole.
+    vk::DumpRawDocument(doc, [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
     return doc.HadBadHeader() ? kExitRefused : kExitOk;
 }
 
@@ -65,7 +65,7 @@ int Check(const std::vector<std::string>& paths) {
         for (int i = 1; i < doc.RecordCount(); ++i) {
             const int column = doc.CheckRecord(i);
             if (column == 0) continue;
-            const int type = doc.GetRecord(i)->type;
+            const int type = doc.ViewRecord(i)->type;
             std::printf("%s:%d: %s: column %d: %s\n", path.c_str(), i, vk::RawCategoryName(type),
                         column, vk::RawColumnCaption(type, column, settings).c_str());
             status = std::max(status, kExitRefused);
