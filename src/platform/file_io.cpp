@@ -123,6 +123,13 @@ bool ReadWholeFile(const std::string& path, FileBytes& bytes, std::string& error
     }
 }
 
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    FileBytes whole;
+    if (!ReadWholeFile(path, whole, error)) return false;
+    bytes.assign(whole.View());
+    return true;
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);

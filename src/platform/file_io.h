@@ -14,6 +14,8 @@ class FileBytes;
 // never waits. Running out of memory for a huge file throws std::bad_alloc (the document's
 // open catches it).
 [[nodiscard]] bool ReadWholeFile(const std::string& path, FileBytes& bytes, std::string& error);
+// The same into a string, for the small files (tables, settings, point lists) read as text.
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
 
 // Replaces the contents of the file at path with bytes so that the old contents stay whole
 // until the new ones are on disk: they are written to a temporary file created exclusively in
