@@ -258,4 +258,10 @@ std::optional<std::string> QtUi::AskSaveFileName(const FileDialogOptions& opts) 
     return RunFileDialog(mainWindow_, opts, QFileDialog::AcceptSave);
 }
 
+std::optional<std::string> QtUi::AskFolder(const std::string& prompt) {
+    const QString folder = QFileDialog::getExistingDirectory(mainWindow_, ToQt(prompt));
+    if (folder.isEmpty()) return std::nullopt;
+    return QFile::encodeName(folder).toStdString();
+}
+
 }  // namespace vk

@@ -64,6 +64,7 @@ public:
     DialogResult RunDialog(DialogModel& dialog) override;
     std::optional<std::string> AskOpenFileName(const FileDialogOptions& opts) override;
     std::optional<std::string> AskSaveFileName(const FileDialogOptions& opts) override;
+    std::optional<std::string> AskFolder(const std::string& prompt) override;
 
 private:
     QPointer<QWidget> mainWindow_;

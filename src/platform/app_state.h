@@ -53,6 +53,13 @@ struct AppState {
     // Find, replace and the change tools: one set of options for every view.
     SearchOptions search;
 
+    // Description tables: the current table base path (a table's path without extension; it
+    // starts empty), whether that table is open in the store, and the suite's installation
+    // directory (empty when neither the settings store nor VKSURVEY_ICADROOT names one).
+    std::string descTableBase;
+    bool descTableOpen = false;
+    std::string suiteLocation;
+
     // Starts the current values from the user defaults.
     void TakeCurrentFromDefaults() {
         fileSettings = defaults.fileSettings;

@@ -41,6 +41,14 @@ std::optional<std::string> ScriptedUi::AskSaveFileName(const FileDialogOptions& 
     return AskOpenFileName(opts);
 }
 
+std::optional<std::string> ScriptedUi::AskFolder(const std::string& prompt) {
+    folderPrompts.push_back(prompt);
+    if (folders.empty()) return std::nullopt;
+    std::string folder = folders.front();
+    folders.pop_front();
+    return folder;
+}
+
 std::vector<std::string> ScriptedUi::Texts() const {
     std::vector<std::string> texts;
     for (const Message& m : messages) texts.push_back(m.text);

@@ -23,6 +23,7 @@ public:
     DialogResult RunDialog(DialogModel& dialog) override;
     std::optional<std::string> AskOpenFileName(const FileDialogOptions& opts) override;
     std::optional<std::string> AskSaveFileName(const FileDialogOptions& opts) override;
+    std::optional<std::string> AskFolder(const std::string& prompt) override;
 
     // Answers for the next message boxes, in order. Without a queued answer a box is answered
     // with its first button (OK or Yes).
@@ -31,6 +32,9 @@ public:
     std::deque<DialogScript> dialogScripts;
     // Answers for file dialogs; nothing queued means the user cancelled.
     std::deque<std::string> fileNames;
+    // Answers for folder dialogs; nothing queued means the user cancelled. Prompts are kept.
+    std::deque<std::string> folders;
+    std::vector<std::string> folderPrompts;
 
     std::vector<Message> messages;
     std::vector<std::string> dialogsRun;

@@ -64,6 +64,9 @@ public:
 
     [[nodiscard]] virtual std::optional<std::string> AskOpenFileName(const FileDialogOptions& opts) = 0;
     [[nodiscard]] virtual std::optional<std::string> AskSaveFileName(const FileDialogOptions& opts) = 0;
+    // A folder chosen in the folder browser under the prompt; nothing when cancelled (and where
+    // there is no folder browser).
+    [[nodiscard]] virtual std::optional<std::string> AskFolder(const std::string& /*prompt*/) { return std::nullopt; }
 
     // A plain message with an OK button and the program's caption.
     MsgResult Tell(const std::string& text, MsgIcon icon = MsgIcon::None) {

@@ -1,0 +1,123 @@
+#include "core/desc_table_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "store/store_file.h"
+
+namespace vk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SystemTableFiles : public TableFiles {
+public:
+    bool Exists(const std::string& path) const override {
+        std::error_code error;
+        return fs::is_regular_file(path, error);
+    }
+
+    std::string Resolve(const std::string& path) const override {
+        if (Exists(path)) return path;
+        const std::string folder = FolderOf(path);
+        const std::string name = FileNameOf(path);
+        std::error_code error;
+        for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+             it.increment(error)) {
+            const std::string candidate = it->path().filename().string();
+            if (SameNameIgnoringCase(candidate, name) && Exists(folder + candidate)) return folder + candidate;
+        }
+        return path;
+    }
+
+    bool Remove(const std::string& path) override {
+        std::error_code error;
+        fs::remove(path, error);
+        return !Exists(path);
+    }
+
+    bool Rename(const std::string& from, const std::string& to) override {
+        std::error_code error;
+        fs::rename(from, to, error);
+        return !error;
+    }
+
+    bool Read(const std::string& path, std::string& bytes, size_t maxBytes) const override {
+        if (maxBytes == static_cast<size_t>(-1)) {
+            std::string reason;
+            return ReadWholeFile(path, bytes, reason);
+        }
+        if (!Exists(path)) return false;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        bytes.assign(maxBytes, '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+        return !in.bad();
+    }
+
+    bool CreateEmpty(const std::string& path) override {
+        if (Exists(path)) return true;
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        return static_cast<bool>(out);
+    }
+};
+
+}  // namespace
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+TableFiles& RealTableFiles() {
+    static SystemTableFiles files;
+    return files;
+}
+
+bool MemoryTableFiles::Exists(const std::string& path) const { return files_.files.count(path) != 0; }
+
+std::string MemoryTableFiles::Resolve(const std::string& path) const {
+    if (Exists(path)) return path;
+    const std::string folder = FolderOf(path);
+    for (const auto& [name, bytes] : files_.files)
+        if (FolderOf(name) == folder && SameNameIgnoringCase(FileNameOf(name), FileNameOf(path))) return name;
+    return path;
+}
+
+bool MemoryTableFiles::Remove(const std::string& path) {
+    if (failingRemoves.count(++removes)) return !Exists(path);
+    files_.files.erase(path);
+    return true;
+}
+
+bool MemoryTableFiles::Rename(const std::string& from, const std::string& to) {
+    if (failingRenames.count(++renames)) return false;
+    auto it = files_.files.find(from);
+    if (it == files_.files.end()) return false;
+    std::string bytes = std::move(it->second);
+    files_.files.erase(it);
+    files_.files[to] = std::move(bytes);
+    return true;
+}
+
+bool MemoryTableFiles::Read(const std::string& path, std::string& bytes, size_t maxBytes) const {
+    auto it = files_.files.find(path);
+    if (it == files_.files.end()) return false;
+    bytes = it->second.substr(0, maxBytes);
+    return true;
+}
+
+bool MemoryTableFiles::CreateEmpty(const std::string& path) {
+    files_.files.emplace(path, std::string());
+    return true;
+}
+
+}  // namespace vk
