@@ -45,4 +45,8 @@ int DumpMapFile(const std::string& path);
 int RewriteMapFile(const std::string& in, const std::string& out);
 int CheckMapFile(const std::string& path);
 
+// Description tables: desctable, desctable-create.
+extern const Command kDescTableCommand;
+extern const Command kDescTableCreateCommand;
+
 }  // namespace vktool

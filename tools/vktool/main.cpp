@@ -20,6 +20,8 @@ const Command* const kCommands[] = {
     &kStoreCheckCommand,
     &kStoreDumpCommand,
     &kPrintCommand,
+    &kDescTableCommand,
+    &kDescTableCreateCommand,
 };
 
 const char* const kHelpIntro =
