@@ -9,11 +9,14 @@ store writer (../store/storefmt.py):
                      records on the chain, sizes below 0.001, empty symbol names
   rebuilt.listing    what `vktool desctable` lists for it (it is rebuilt on the way)
   text/NAME.tba      text tables with their NAME.out listing and NAME.status exit status
+  fuzz/corpus/fuzz_desc_table_pair/*   seed pairs for the fuzz target: a 32-bit length, the data
+                     file, then the index (the older table, a 300-byte table, an empty one)
 
 Run it from anywhere; it rewrites the files beside it.
 """
 
 import os
+import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -70,6 +73,13 @@ TEXT_CASES = {
 }
 
 
+def fuzz_seed(name, pair):
+    path = os.path.join(HERE, "..", "..", "..", "fuzz", "corpus", "fuzz_desc_table_pair", name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<I", len(pair.data)) + pair.data + pair.index)
+
+
 def main():
     layer = layer_file()
     write("DC_LAYER", layer)
@@ -78,6 +88,11 @@ def main():
     write("old/OLD.TBL", pair.data)
     write("old/OLD.TBX", pair.index)
     write("rebuilt.listing", t.listing([(k, t.rebuilt(r)) for k, _, r in pair.listing]))
+    fuzz_seed("old200", pair)
+    table = [(t.key_of(n), t.record(t.key_of(n), b"D%d" % n, int3=n % 20, size1=1.0)) for n in range(1, 40)]
+    fuzz_seed("table300", storefmt.write_pair(table, reclen=t.RECLEN, key_length=t.KEY_LENGTH, leaf_fill=9,
+                                              deleted=1, seed=5))
+    fuzz_seed("empty", storefmt.write_pair([], reclen=t.RECLEN, key_length=t.KEY_LENGTH))
     for name, (text, status) in TEXT_CASES.items():
         write("text/%s.tba" % name, text)
         out = ""
