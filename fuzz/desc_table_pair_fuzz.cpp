@@ -14,6 +14,7 @@
 #include "platform/app_state.h"
 #include "platform/bytes.h"
 #include "platform/scripted_ui.h"
+#include "store/app_store.h"
 #include "store/indexed_store.h"
 #include "store/store_file.h"
 
@@ -22,7 +23,7 @@ namespace {
 bool Load(vk::MemoryStoreFiles& memory, vk::DescriptionMap& map) {
     vk::MemoryTableFiles files(memory);
     vk::IndexedStore store(memory);
-    if (store.Initialise(6, 14, 8) != 0) __builtin_trap();
+    if (store.Initialise(vk::kProgramStoreBuffers, vk::kProgramStoreSlots, vk::kProgramStoreSectors) != 0) __builtin_trap();
     vk::ScriptedUi ui;
     vk::AppState app;
     vk::DescTables tables(store, files, ui, app);

@@ -7,6 +7,7 @@
 #include "app/resources.h"
 #include "platform/suite_block.h"
 #include "app/version.h"
+#include "core/desc_table.h"
 #include "core/raw_doc.h"
 #include "core/string_table.h"
 #include "editing/raw_view.h"
@@ -63,6 +64,8 @@ bool VKEditorApp::Start() {
     AttachSuiteBlock(services_.sharedBlock, state_);
     LoadUserDefaults(services_.settings, state_);
     state_.TakeCurrentFromDefaults();
+    // Where the suite's description tables and layer file are found.
+    state_.suiteLocation = SuiteLocation(services_.settings, services_.env);
     return true;
 }
 

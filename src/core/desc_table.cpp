@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/settings_store.h"
 #include "platform/ui.h"
+#include "store/app_store.h"
 #include "store/indexed_store.h"
 
 namespace vk {
@@ -20,10 +21,6 @@ namespace {
 constexpr const char* kSuiteCaption = "VKSurvey";
 constexpr const char* kDefaultTableName = "VK_DESC";
 constexpr const char* kLayerFileName = "DC_LAYER";
-// The table's files are opened and created permanent, as the suite's are.
-constexpr int kTableFileMode = 2;
-constexpr int kDataExtension = 1024;
-constexpr int kIndexExtension = 2048;
 
 std::string Replace(std::string text, const std::string& with) {
     const size_t at = text.find("%s");
@@ -92,8 +89,8 @@ bool DescTables::ChooseDescriptionTable() {
 
 void DescTables::CloseDescriptionTable() {
     if (!app_.descTableOpen) return;
-    (void)store_.CloseFile(kDescIndexFileNo);
-    (void)store_.CloseFile(kDescDataFileNo);
+    (void)store_.CloseFile(kTableIndexFile);
+    (void)store_.CloseFile(kTableDataFile);
     app_.descTableOpen = false;
 }
 
@@ -155,11 +152,11 @@ int DescTables::CreateDescriptionTable(const std::string& base, const std::strin
     CloseDescriptionTable();
     const std::string data = base + ".TBL";
     const std::string index = base + ".TBX";
-    if (store_.CreateDataFile(kDescDataFileNo, data, kTableRecordLength, kDataExtension, kTableFileMode) != 0)
+    if (store_.CreateDataFile(kTableDataFile, data, kTableRecordLength, kProgramDataExtension, kProgramFileMode) != 0)
         return kTableAbandoned;
-    if (store_.CreateIndexFile(kDescIndexFileNo, index, kTableKeyLength, 0, 0, 0, kIndexExtension,
-                               kTableFileMode) != 0) {
-        (void)store_.CloseFile(kDescDataFileNo);
+    if (store_.CreateIndexFile(kTableIndexFile, index, kTableKeyLength, 0, 0, 0, kProgramIndexExtension,
+                               kProgramFileMode) != 0) {
+        (void)store_.CloseFile(kTableDataFile);
         // A data file without its index could never be opened: it goes too.
         (void)files_.Remove(data);
         return kTableIndexNotCreated;
@@ -171,9 +168,9 @@ int DescTables::CreateDescriptionTable(const std::string& base, const std::strin
 }
 
 int DescTables::OpenPair(const std::string& data, const std::string& index) {
-    if (store_.OpenFile(kDescDataFileNo, data, kTableFileMode) != 0) return kTableCancelled;
-    if (store_.OpenFile(kDescIndexFileNo, index, kTableFileMode) != 0) {
-        (void)store_.CloseFile(kDescDataFileNo);
+    if (store_.OpenFile(kTableDataFile, data, kProgramFileMode) != 0) return kTableCancelled;
+    if (store_.OpenFile(kTableIndexFile, index, kProgramFileMode) != 0) {
+        (void)store_.CloseFile(kTableDataFile);
         return kTableIndexNotOpened;
     }
     app_.descTableOpen = true;
@@ -197,24 +194,24 @@ int DescTables::PutTableRecord(const TableRecord& record) {
     stored.key = TableKey(number);
     std::vector<uint8_t> image(kTableRecordLength);
     stored.EncodeTo(image.data());
-    uint32_t position = store_.GetKey(kDescIndexFileNo, stored.key);
-    if (position != 0) return store_.WriteRecord(kDescDataFileNo, position, image);
+    uint32_t position = store_.GetKey(kTableIndexFile, stored.key);
+    if (position != 0) return store_.WriteRecord(kTableDataFile, position, image);
     if (store_.ErrorNumber() != 0) return store_.ErrorNumber();
-    position = store_.NewRecord(kDescDataFileNo);
+    position = store_.NewRecord(kTableDataFile);
     if (position == 0) return store_.ErrorNumber();
-    if (const int error = store_.WriteRecord(kDescDataFileNo, position, image)) return error;
-    return store_.AddKey(kDescIndexFileNo, stored.key, position, 0);
+    if (const int error = store_.WriteRecord(kTableDataFile, position, image)) return error;
+    return store_.AddKey(kTableIndexFile, stored.key, position, 0);
 }
 
 bool DescTables::ReadDescriptionTable(DescriptionMap& map) {
     map.clear();
-    const StoreHeader* header = store_.Header(kDescDataFileNo);
+    const StoreHeader* header = store_.Header(kTableDataFile);
     if (!app_.descTableOpen || !header) return false;
     const size_t length = header->recordLength;
     std::vector<uint8_t> buffer(std::max<size_t>(length, kTableRecordLength));
     std::string key;
-    for (uint32_t at = store_.FirstKey(kDescIndexFileNo, key); at != 0; at = store_.NextKey(kDescIndexFileNo, key)) {
-        if (store_.ReadRecord(kDescDataFileNo, at, buffer) != 0) break;
+    for (uint32_t at = store_.FirstKey(kTableIndexFile, key); at != 0; at = store_.NextKey(kTableIndexFile, key)) {
+        if (store_.ReadRecord(kTableDataFile, at, buffer) != 0) break;
         const TableRecord record = TableRecord::DecodeFrom(buffer.data(), length);
         const int number = record.Number();
         if (number >= kTableFirstNumber && number <= kTableLastNumber) map[std::to_string(number)] = record.description;

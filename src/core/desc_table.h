@@ -20,10 +20,6 @@ class TableFiles;
 class Ui;
 struct AppState;
 
-// Store file numbers of the table, and of the new pair while an older table is rebuilt.
-inline constexpr int kDescDataFileNo = 11, kDescIndexFileNo = 12;
-inline constexpr int kDescRebuildDataFileNo = 9, kDescRebuildIndexFileNo = 10;
-
 // Results of OpenDescriptionTable.
 inline constexpr int kTableOpen = 0;
 inline constexpr int kTableAbandoned = 1;       // or the data file could not be created

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/desc_table_doc.h"
 #include "core/invalid_record_dialog.h"
 #include "core/next_point_id.h"
 #include "core/raw_observation.h"
@@ -52,6 +53,7 @@ CRawDoc::CRawDoc(Ui& ui, AppState& app, const Clock& clock)
     editElev = d.editElev;
     validateRecords = d.checkRawRecords;
     descFilter = d.descFilter;
+    descTablePath = d.descTableFile;
     distComponent = d.distComponent ? 1 : 0;
     defCode = d.defCode;
     defDesc = d.defDesc;
@@ -285,6 +287,7 @@ bool CRawDoc::OnNewDocument() {
     validateRecords = app_.defaults.checkRawRecords;
     TakeModesFromCurrentSettings();
     CreateDefaultHeader();
+    (void)LoadDescriptionTable(*this);
     return true;
 }
 
@@ -309,8 +312,10 @@ bool CRawDoc::OnOpenDocument(const std::string& path) {
     if (!opened) {
         app_.fileSettings = settings;
         app_.descLength = descLength;
+        return false;
     }
-    return opened;
+    (void)LoadDescriptionTable(*this);
+    return true;
 }
 
 bool CRawDoc::OnSaveDocument(const std::string& path) {

@@ -238,13 +238,24 @@ bool CRawView::SetFieldText(int row, int col, std::string_view text) {
 }
 
 std::string CRawView::FormatForDisplay(int row, int col, const std::string& stored) const {
+    std::string shown = TranslatedText(row, col, stored);
     // The columns an Instrument Point carries from its file line keep their padding there.
-    if (IsInstrumentType(GetRecordType(row)) && (col == 9 || col == 10)) {
-        std::string shown = stored;
+    if (IsInstrumentType(GetRecordType(row)) && (col == 9 || col == 10))
         while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        return shown;
-    }
-    return stored;
+    return shown;
+}
+
+std::string CRawView::TranslatedText(int row, int col, const std::string& stored) const {
+    // Numbers recorded as descriptions read as the words the description table gives them. The
+    // cells are a raw data file's; views of other kinds lay out their own.
+    if (GetFileKind() != 0 || doc_.descTable.empty() || CellAt(row, col).check.kind != CheckKind::Description)
+        return stored;
+    std::string code;
+    return TranslateDescription(stored, doc_.descTable, code);
+}
+
+std::string CRawView::GetSearchText(int row, int col) const {
+    return TranslatedText(row, col, GetFieldText(row, col));
 }
 
 std::string CRawView::GetCellDisplayText(int row, int col) const {

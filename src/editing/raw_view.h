@@ -180,6 +180,11 @@ public:
     [[nodiscard]] virtual std::string GetFieldText(int row, int col) const;
     virtual bool SetFieldText(int row, int col, std::string_view text);
     [[nodiscard]] virtual std::string GetCellDisplayText(int row, int col) const;
+    // The text Find and Replace compare: the field's, a description translated through the
+    // document's description table.
+    [[nodiscard]] virtual std::string GetSearchText(int row, int col) const;
+    // A description cell's text translated through the document's table (any other unchanged).
+    [[nodiscard]] std::string TranslatedText(int row, int col, const std::string& stored) const;
     [[nodiscard]] virtual std::string FormatForDisplay(int row, int col, const std::string& stored) const;
     // Shows a record's row again; optionally makes its first editable cell current.
     virtual void FillRow(int row, bool goToFirstEditable);

@@ -64,7 +64,7 @@ CellPos SearchEngine::StartCell() const {
 }
 
 bool SearchEngine::Match(int row, int col, int mode, bool replace, bool goTo) {
-    const std::string text = view_.GetFieldText(row, col);
+    const std::string text = view_.GetSearchText(row, col);
     if (text.empty()) return false;
     std::string changed;
     if (mode == kFindMode) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/desc_table_doc.h"
 #include "editing/raw_view.h"
 #include "mapcheck/map_doc.h"
 #include "settings/map_file_settings_dialog.h"
@@ -55,6 +56,8 @@ public:
         // The length is an undo step of the view, as the DescLen tool's is.
         if (s.descLen != before.descLen)
             (void)view_.RecordStep(std::make_unique<DescLengthStep>(view_, s.descLen), true);
+        if (s.descTable != before.descTable || s.descFilter != before.descFilter || s.editDesc != before.editDesc)
+            (void)LoadDescriptionTable(doc_);
         view_.RelayColumns();
     }
 

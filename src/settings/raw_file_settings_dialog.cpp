@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/desc_table_doc.h"
 #include "core/raw_doc.h"
 #include "editing/raw_view.h"
 #include "platform/app_state.h"
@@ -317,6 +318,8 @@ void RawFileSettingsDialog::ApplyToDocument(int entry, bool swapCoordinates) {
     doc.SetModifiedFlag();
     // The length is an undo step of the view, as the DescLen tool's is.
     if (v.descLen != before.descLen) (void)view.RecordStep(std::make_unique<DescLengthStep>(view, v.descLen), true);
+    if (v.descTable != before.descTable || v.descFilter != before.descFilter || v.editDesc != before.editDesc)
+        (void)LoadDescriptionTable(doc);
     view.RelayColumns();
 }
 

@@ -13,7 +13,10 @@
 #include "core/desc_table_swap.h"
 #include "platform/app_state.h"
 #include "platform/bytes.h"
+#include "platform/env.h"
+#include "platform/settings_store.h"
 #include "platform/scripted_ui.h"
+#include "store/app_store.h"
 #include "store/indexed_store.h"
 #include "store/store_file.h"
 
@@ -48,6 +51,17 @@ TEST(TextTable, KeysAreDigitsFrom0To9999ComparedAsTextAndABadLineEmptiesTheMap) 
         EXPECT_EQ(ParseTextTable(c.text, map), c.valid) << c.text;
         EXPECT_EQ(map, c.map) << c.text;
     }
+}
+
+TEST(TableFiles, TheSuitesFolderComesFromTheSettingsThenFromTheEnvironment) {
+    MemorySettingsStore settings;
+    FakeEnv env;
+    EXPECT_EQ(SuiteLocation(settings, env), "");
+    env.vars["VKSURVEY_ICADROOT"] = "/opt/vksurvey";
+    EXPECT_EQ(SuiteLocation(settings, env), "/opt/vksurvey");
+    settings.SetSuiteInstallDirectory("/suite");
+    EXPECT_EQ(SuiteLocation(settings, env), "/suite");
+    EXPECT_EQ(TableBaseOf("/jobs/v1.2/ROADS.TBL"), "/jobs/v1.2/ROADS");
 }
 
 TEST(TableRecord, EncodesTheFieldsAtTheirOffsetsAndDecodesThemBack) {
@@ -109,19 +123,20 @@ protected:
     }
     // A table of the older 200-byte form at base, with sizes 0.
     void WriteOldTable(const std::string& base, int count) {
-        ASSERT_EQ(store_->CreateDataFile(kDescDataFileNo, base + ".TBL", kOldTableRecordLength, 1024, 2), 0);
-        ASSERT_EQ(store_->CreateIndexFile(kDescIndexFileNo, base + ".TBX", 4, 0, 0, 0, 2048, 2), 0);
+        ASSERT_EQ(store_->CreateDataFile(kTableDataFile, base + ".TBL", kOldTableRecordLength,
+                                            kProgramDataExtension, kProgramFileMode), 0);
+        ASSERT_EQ(store_->CreateIndexFile(kTableIndexFile, base + ".TBX", 4, 0, 0, 0, 2048, 2), 0);
         for (int n = 1; n <= count; ++n) {
             uint8_t image[kTableRecordLength];
             TableRecord::Numbered(n, "OLD " + std::to_string(n)).EncodeTo(image);
             PutF64(image + 172, 0.0);
             PutF64(image + 180, -2.0);
-            const uint32_t at = store_->NewRecord(kDescDataFileNo);
-            ASSERT_EQ(store_->WriteRecord(kDescDataFileNo, at, std::span<const uint8_t>(image, kOldTableRecordLength)), 0);
-            ASSERT_EQ(store_->AddKey(kDescIndexFileNo, TableKey(n), at, 0), 0);
+            const uint32_t at = store_->NewRecord(kTableDataFile);
+            ASSERT_EQ(store_->WriteRecord(kTableDataFile, at, std::span<const uint8_t>(image, kOldTableRecordLength)), 0);
+            ASSERT_EQ(store_->AddKey(kTableIndexFile, TableKey(n), at, 0), 0);
         }
-        ASSERT_EQ(store_->CloseFile(kDescIndexFileNo), 0);
-        ASSERT_EQ(store_->CloseFile(kDescDataFileNo), 0);
+        ASSERT_EQ(store_->CloseFile(kTableIndexFile), 0);
+        ASSERT_EQ(store_->CloseFile(kTableDataFile), 0);
     }
     std::optional<Map> Load(const std::string& path) {
         Map map;
@@ -236,7 +251,7 @@ TEST_F(DescTableTest, PutTableRecordRefusesBadNumbersAndBlankDescriptionsAndRepl
     Map map;
     ASSERT_TRUE(tables_->ReadDescriptionTable(map));
     EXPECT_EQ(map, (Map{{"5", "FIVE AGAIN"}, {"9999", "LAST"}}));
-    EXPECT_EQ(store_->Header(kDescDataFileNo)->activeCount, 2u);
+    EXPECT_EQ(store_->Header(kTableDataFile)->activeCount, 2u);
 }
 
 TEST_F(DescTableTest, AShortLayerFileSeedsNothing) {
@@ -259,8 +274,8 @@ TEST_F(DescTableTest, AnOlderTableIsRebuiltInto300ByteRecordsWithSizesOfAtLeastA
     ASSERT_EQ(tables_->OpenDescriptionTable(), kTableOpen);
     std::string key;
     uint8_t image[kTableRecordLength];
-    const uint32_t at = store_->FirstKey(kDescIndexFileNo, key);
-    ASSERT_EQ(store_->ReadRecord(kDescDataFileNo, at, image), 0);
+    const uint32_t at = store_->FirstKey(kTableIndexFile, key);
+    ASSERT_EQ(store_->ReadRecord(kTableDataFile, at, image), 0);
     const TableRecord first = TableRecord::DecodeFrom(image, kTableRecordLength);
     EXPECT_EQ(first.size1, 0.001);
     EXPECT_EQ(first.size2, 0.001);
@@ -328,6 +343,7 @@ class NoRebuildFiles : public StoreFileSystem {
 public:
     explicit NoRebuildFiles(MemoryStoreFiles& files) : files_(files) {}
     std::unique_ptr<StoreFile> OpenForUpdate(const std::string& name) override { return files_.OpenForUpdate(name); }
+    std::unique_ptr<StoreFile> OpenForReading(const std::string& name) override { return files_.OpenForReading(name); }
     std::unique_ptr<StoreFile> Create(const std::string& name) override {
         return name.find(".TP") != std::string::npos ? nullptr : files_.Create(name);
     }

@@ -7,6 +7,7 @@
 
 #include "settings/other_edit_options_dialog.h"
 #include "settings/settings_fixture.h"
+#include "support/temp_dir.h"
 
 namespace vk {
 namespace {
@@ -306,6 +307,19 @@ TEST_F(RawSettings, TheSettingsCommandRunsTheDialogOnItsOwnFile) {
     ASSERT_TRUE(b_->OnCommand(cmd::kFileSettings));
     EXPECT_EQ(ui_.dialogsRun, std::vector<std::string>{RawFileSettingsDialog::kName});
     EXPECT_EQ(Doc(1).Header()->Str(RawField::Job), "VIA MENU");
+}
+
+TEST_F(RawSettings, ChangingTheTableOrTheFilterLoadsTheTableAndTheViewTranslates) {
+    test::TempDir dir;
+    AddRecord(*a_, cmd::kAddElevation, {{RawField::Text, "12"}});
+    const int row = Doc(0).RecordCount() - 1;
+    RawFileSettingsDialog d = Dialog("A.vkr");
+    ASSERT_TRUE(d.SetText(RawText::DescTable, dir.Write("codes.tba", "12 IRON PIN\n")));
+    d.SetSwitch(RawSwitch::Translate, true);
+    ASSERT_TRUE(d.Apply());
+    EXPECT_EQ(Doc(0).descTable.size(), 1u);
+    EXPECT_EQ(a_->Grid().GetCellText(row, 10), "IRON PIN");
+    EXPECT_TRUE(Doc(1).descTable.empty());
 }
 
 TEST_F(RawSettings, DescTblPicksTheTableFileAndOtherOptionsOpensOnTheSelectedFile) {

@@ -9,6 +9,7 @@
 #include "core/desc_table_files.h"
 #include "platform/app_state.h"
 #include "stderr_ui.h"
+#include "store/app_store.h"
 #include "store/indexed_store.h"
 #include "store/store_file.h"
 
@@ -24,7 +25,9 @@ int CannotRead(const std::string& path, const char* what) {
 struct TableSession {
     TableSession() : store(vk::RealStoreFiles()), tables(store, vk::RealTableFiles(), ui, app) {}
     ~TableSession() { store.ShutDown(); }
-    [[nodiscard]] bool Start() { return store.Initialise(6, 14, 8) == 0; }
+    [[nodiscard]] bool Start() {
+        return store.Initialise(vk::kProgramStoreBuffers, vk::kProgramStoreSlots, vk::kProgramStoreSectors) == 0;
+    }
 
     vk::StderrUi ui;
     vk::AppState app;
