@@ -125,22 +125,25 @@ void MapCheckRecord::TrimFields() {
     for (int col = kMapBearing; col <= kMapDescription; ++col) Trim(*Field(col));
 }
 
+int MapKindOf(const std::string& distance) {
+    if (distance.empty()) return MapType::kTangentCurve;
+    const bool marker = distance.size() == 1 && (distance[0] == 'c' || distance[0] == 'C' || distance[0] == 'r' ||
+                                                 distance[0] == 'R');
+    return marker ? MapType::kNonTangentCurve : MapType::kLine;
+}
+
 void MapCheckRecord::Classify() {
     if (type == MapType::kInvalid || type == MapType::kHeader || type == MapType::kEndOfFile) return;
-    if (distance.empty()) {
-        type = MapType::kTangentCurve;
-    } else if (distance.size() == 1 && (distance[0] == 'c' || distance[0] == 'C' || distance[0] == 'r' ||
-                                         distance[0] == 'R')) {
-        type = MapType::kNonTangentCurve;
-    } else {
-        type = MapType::kLine;
-    }
+    type = MapKindOf(distance);
 }
 
 bool MapCheckRecord::IsBlank() const {
     if (type == MapType::kHeader)
         return job.empty() && operatorName.empty() && date.empty() && note.empty() && version.empty();
-    return bearing.empty() && distance.empty() && radius.empty() && code.empty() && description.empty();
+    // Every field counts: a tangent curve given by arc length and central angle is not blank.
+    for (int col = kMapBearing; col <= kMapDescription; ++col)
+        if (!Field(col)->empty()) return false;
+    return true;
 }
 
 int MapCheckRecord::Check(bool trimFirst) {

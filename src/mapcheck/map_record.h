@@ -35,6 +35,10 @@ enum MapColumn : int {
     kMapDescription = 8,
 };
 
+// The kind of course a distance text makes: empty gives a tangent curve, "C" or "R" (any case)
+// a non-tangent curve, anything else a line.
+[[nodiscard]] int MapKindOf(const std::string& distance);
+
 // The type a file line has when the file's description length is descLength: 26 for the
 // end-of-file line, 22 for a line of exactly 64 + descLength characters, 0 for anything else.
 [[nodiscard]] int MapLineType(std::string_view line, int descLength);
@@ -64,7 +68,7 @@ public:
     // case) a non-tangent curve, anything else a line. Types 0, 21 and 26 are left alone.
     void Classify();
     // A header is blank when job, operator, date, note and version are all empty; a data
-    // record when bearing, distance, radius, code and description are.
+    // record when all eight of its fields are.
     [[nodiscard]] bool IsBlank() const;
     // The record check before saving: 0 when the record is complete, otherwise the grid column
     // (1 to 8; 1 for the header) of its first offending field. With trimFirst the fields are

@@ -48,6 +48,7 @@ TEST(MapCheckRecord, TheCheckReportsTheFirstOffendingColumn) {
         {Course("145.0000", "100.0", "", "", "", "45.0000"), 6},
         {Course("145.0000", "100.0", "", "", "", "*45x*"), 6},
         {Course("", "", "50.0", "25.0"), 0},
+        {Course("", "", "", "25.0", "", "30.0000"), 0},  // arc and central angle: not blank
         {Course("", "", "50.0", "25.0", "24.0"), 3},
         {Course("", "", "50.0"), 3},
         {Course("145.0000", "", "50.0", "25.0"), 1},

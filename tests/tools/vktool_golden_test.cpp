@@ -118,6 +118,27 @@ TEST(Vktool, TheSampleFileIsCompleteAndSavesBackUnchanged) {
     EXPECT_EQ(test::TempDir::Read(dir.File("out.vkr")), test::TempDir::Read(sample));
 }
 
+// The closure of the files in tests/data/closure, worked out by hand (see make_cases.py there).
+TEST(Vktool, MapcheckPrintsTheClosureOfAMapCheckFile) {
+    test::TempDir dir;
+    for (const char* name : {"lot_curve", "open_square"}) {
+        const std::string base = test::DataFile(std::string("closure/") + name);
+        ToolRun run = RunTool({"mapcheck", base + ".vkm"}, dir);
+        EXPECT_EQ(run.status, 0) << name << run.err;
+        EXPECT_EQ(run.out, test::TempDir::Read(base + ".out")) << name;
+    }
+    // A course that cannot be laid out is named, and the status says the closure is not whole.
+    const std::string lot = test::TempDir::Read(test::DataFile("closure/lot_curve.vkm"));
+    std::string broken = lot;
+    broken.replace(broken.find(" 190.0000    50.000"), 19, " 190.0000    50.x00");
+    const std::string path = dir.Write("broken.vkm", broken);
+    ToolRun run = RunTool({"mapcheck", path}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("broken.vkm:3: column 2: course not used: the distance cannot be read"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(RunTool({"mapcheck", test::DataFile("check/valid.vkr")}, dir).status, 2);
+}
+
 TEST(Vktool, HelpAndVersion) {
     test::TempDir dir;
     ToolRun help = RunTool({"--help"}, dir);

@@ -44,6 +44,8 @@ extern const Command kStoreDumpCommand;
 int DumpMapFile(const std::string& path);
 int RewriteMapFile(const std::string& in, const std::string& out);
 int CheckMapFile(const std::string& path);
+// mapcheck: the closure of a map check file.
+extern const Command kMapCheckCommand;
 
 // Description tables: desctable, desctable-create.
 extern const Command kDescTableCommand;

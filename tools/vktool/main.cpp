@@ -17,6 +17,7 @@ const Command* const kCommands[] = {
     &kDumpCommand,
     &kRewriteCommand,
     &kCheckCommand,
+    &kMapCheckCommand,
     &kStoreCheckCommand,
     &kStoreDumpCommand,
     &kPrintCommand,

@@ -242,6 +242,37 @@ def check_file():
             f.write(content.encode("latin-1"))
 
 
+def closure_files():
+    """tests/data/closure: map check files and the `vktool mapcheck` output worked out by hand.
+
+    lot_curve: 100 N 0 E; a tangent curve of radius 50 through 90 degrees turning right; 50 N 90
+    E; 150 S 0 E; 100 S 90 W. It closes; its perimeter is 400 + 25 pi = 478.5398, its area the
+    100 x 150 rectangle less a 50 x 50 corner plus a quarter disc: 12500 + 625 pi = 14463.4954.
+
+    open_square: 100 N 0 E, 100 N 90 E, 100.2 S 0 E, 99.7 S 90 W ends 0.2 south and 0.3 east of
+    the start: misclosure 0.3606 towards S 56 18'36" E (atan 1.5 = 56.309932 degrees), precision
+    399.9 / 0.360555 = 1109.1, area 100 x 100.2 less the 0.3 x 0.2 / 2 triangle the closing line
+    cuts off: 10019.97."""
+    os.makedirs("../closure", exist_ok=True)
+    cases = {
+        "lot_curve": ([["100.0000", "100.000"], ["", "", "50.000", "", "", "90.0000"],
+                       ["190.0000", "50.000"], ["200.0000", "150.000"], ["390.0000", "100.000"]],
+                      "Perimeter: 478.5398\nMisclosure north: 0.0000\nMisclosure east: 0.0000\n"
+                      "Misclosure: 0.0000\nMisclosure direction: none\nPrecision: 1:none\nArea: 14463.4954\n"),
+        "open_square": ([["100.0000", "100.000"], ["190.0000", "100.000"], ["200.0000", "100.200"],
+                         ["390.0000", "99.700"]],
+                        "Perimeter: 399.9000\nMisclosure north: -0.2000\nMisclosure east: 0.3000\n"
+                        "Misclosure: 0.3606\nMisclosure direction: S 56\u00b018'36\"E\nPrecision: 1:1109\n"
+                        "Area: 10019.9700\n"),
+    }
+    for name, (courses, report) in cases.items():
+        recs = [c + [""] * (8 - len(c)) for c in courses]
+        with open("../closure/%s.vkm" % name, "wb") as f:
+            f.write(saved(dict(job=name.upper()[:15]), recs).encode("latin-1"))
+        with open("../closure/%s.out" % name, "wb") as f:
+            f.write(report.encode("utf-8"))
+
+
 if __name__ == "__main__":
     courses()
     wrong_lengths()
@@ -252,3 +283,4 @@ if __name__ == "__main__":
     headers_only()
     refused()
     check_file()
+    closure_files()
