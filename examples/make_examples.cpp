@@ -2,11 +2,13 @@
 //   make_examples OUTPUT_FOLDER
 // closed_traverse.vkr is a small closed traverse: control coordinates and an elevation, a
 // reference bearing, instrument set-ups with their foresights, standard errors and comments.
+// lot_with_curve.vkm is the boundary of a small lot with a curve, as a map check file.
 
 #include <cstdio>
 #include <string>
 
 #include "core/raw_doc.h"
+#include "mapcheck/map_doc.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
@@ -109,6 +111,50 @@ bool MakeClosedTraverse(const std::string& folder) {
     return doc.OnSaveDocument(folder + "/closed_traverse.vkr");
 }
 
+// A lot of five lines and a curve, in feet with bearings, keyed from its deed. It closes to a
+// few thousandths of a foot, as a deed's rounded figures do.
+bool MakeLotWithCurve(const std::string& folder) {
+    vk::ScriptedUi ui;
+    vk::AppState app;
+    app.defaults.mapJob = "LOT7";
+    app.defaults.mapOperator = "M. OKAFOR";
+    app.defaults.mapNote = "Lot 7, Harbour Road Estates: courses from the deed of 1987";
+    app.defaults.mapOptions = 15;  // degrees, bearings, azimuths from north, feet, curves by arc
+    vk::FixedClock clock("05/14/26");
+    vk::CMapDoc doc(ui, app, clock);
+    doc.OnNewDocument();
+    struct Course {
+        const char* bearing;
+        const char* distance;
+        const char* radius;
+        const char* centralAngle;
+        const char* code;
+        const char* description;
+    };
+    // N 12 30 E 150.00; a curve to the right tangent to it, radius 80, through 45 degrees;
+    // N 57 30 E 60.00; S 32 30 E 120.00; S 32 30 W 95.00; S 70 09 10 W 139.93.
+    const Course courses[] = {
+        {"112.30000", "150.00000", "", "", "IP", "IRON PIN FOUND"},
+        {"", "", "80.00000", "45.00000", "PC", "CURVE ALONG ROAD"},
+        {"157.30000", "60.00000", "", "", "IP", "IRON PIN SET"},
+        {"232.30000", "120.00000", "", "", "IP", "IRON PIN SET"},
+        {"332.30000", "95.00000", "", "", "FN", "FENCE CORNER"},
+        {"370.09100", "139.93000", "", "", "IP", "POINT OF BEGINNING"},
+    };
+    for (const Course& c : courses) {
+        doc.AppendNewRecord(vk::MapType::kTangentCurve);
+        vk::MapCheckRecord& r = *doc.MapRecord(doc.RecordCount() - 1);
+        r.bearing = c.bearing;
+        r.distance = c.distance;
+        r.radius = c.radius;
+        r.centralAngle = c.centralAngle;
+        r.code = c.code;
+        r.description = c.description;
+        r.Classify();
+    }
+    return doc.OnSaveDocument(folder + "/lot_with_curve.vkm");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,5 +162,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_examples OUTPUT_FOLDER\n");
         return 2;
     }
-    return MakeClosedTraverse(argv[1]) ? 0 : 1;
+    const bool made = MakeClosedTraverse(argv[1]);
+    return MakeLotWithCurve(argv[1]) && made ? 0 : 1;
 }

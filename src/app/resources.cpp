@@ -132,7 +132,8 @@ Items MapCheckMenu() {
                       Item("Record Co&lor\tCtrl+Shift+L", cmd::kRecordColor),
                       Item("Validate Rec&ords\tCtrl+Shift+O", cmd::kValidateMapRecords)};
     Items view = {Item("&Toolbar", cmd::kViewToolbar), Item("&Status Bar", cmd::kViewStatusBar), Sep(),
-                  Item("Add / Ins Toolbar\tCtrl+Shift+D", cmd::kMapToolbar)};
+                  Item("Add / Ins Toolbar\tCtrl+Shift+D", cmd::kMapToolbar),
+                  Item("&Closure Panel", cmd::kClosurePanel)};
     return {DocumentFileMenu(),          EditMenu(),
             Item("&Add", cmd::kAddMapRecord), Item("&Insert", cmd::kInsertMapRecord),
             Sub("&Tools", tools),        Sub("&Settings", settings),

@@ -28,6 +28,7 @@
 #include "gui/grid_widget.h"
 #include "gui/latin1.h"
 #include "gui/print_commands.h"
+#include "gui/map_check_dock.h"
 #include "gui/qt_ui.h"
 #include "settings/user_defaults_io.h"
 
@@ -38,13 +39,13 @@ namespace {
 // Commands the frame itself handles.
 bool IsFrameCommand(int id) {
     return id == cmd::kExit || id == cmd::kViewToolbar || id == cmd::kViewStatusBar || id == cmd::kWindowCascade ||
-           id == cmd::kWindowTile || id == cmd::kWindowArrange;
+           id == cmd::kWindowTile || id == cmd::kWindowArrange || id == cmd::kClosurePanel;
 }
 
 // Commands whose menu items carry a check mark.
 bool IsToggle(int id) {
     return id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kValidateRawRecords ||
-           id == cmd::kViewToolbar || id == cmd::kViewStatusBar || id == cmd::kMapToolbar ||
+           id == cmd::kViewToolbar || id == cmd::kViewStatusBar || id == cmd::kMapToolbar || id == cmd::kClosurePanel ||
            id == cmd::kValidateMapRecords;
 }
 
@@ -97,6 +98,8 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
     CreateWindowActions();
     CreateToolbars();
     CreateStatusBar();
+    mapDock_ = new MapCheckDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, mapDock_);
     BuildMenus(128);
     ApplyShortcuts(128);
     ApplyToolbarRule();
@@ -115,6 +118,7 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    mapDock_->ShowFor(nullptr);
     // Children are destroyed after this class is gone: no signal may reach it from them.
     mdi_->disconnect(this);
     for (auto& [window, view] : views_)
@@ -310,6 +314,7 @@ void MainWindow::RunCommand(int id) {
         case cmd::kExit: close(); return;
         case cmd::kViewToolbar: Toolbar(128)->setVisible(!Toolbar(128)->isVisible()); break;
         case cmd::kViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
+        case cmd::kClosurePanel: mapDock_->SetWanted(!mapDock_->IsWanted()); break;
         case cmd::kWindowCascade: mdi_->cascadeSubWindows(); break;
         case cmd::kWindowTile: mdi_->tileSubWindows(); break;
         case cmd::kWindowArrange: mdi_->tileSubWindows(); break;
@@ -331,7 +336,8 @@ void MainWindow::UpdateCommands() {
         CommandState state;
         if (IsFrameCommand(id)) {
             state.checked = (id == cmd::kViewToolbar && Toolbar(128)->isVisible()) ||
-                            (id == cmd::kViewStatusBar && statusBar()->isVisible());
+                            (id == cmd::kViewStatusBar && statusBar()->isVisible()) ||
+                            (id == cmd::kClosurePanel && mapDock_->IsWanted());
             state.enabled = id == cmd::kExit || id == cmd::kViewToolbar || id == cmd::kViewStatusBar || view;
         } else if (PrintCommands::Handles(id)) {
             state.enabled = PrintCommands::Enabled(id, view);
@@ -381,6 +387,7 @@ void MainWindow::RemoveView(CRawView& view) {
         window->removeEventFilter(this);
         if (auto* grid = qobject_cast<GridWidget*>(window->widget())) grid->DetachGrid();
         if (app_.ActiveView() == &view) app_.SetActiveView(nullptr);
+        mapDock_->Forget(view);
         RemoveSubWindow(window);
         break;
     }
@@ -420,6 +427,7 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* window) {
     BuildMenus(resource);
     ApplyShortcuts(resource);
     ApplyToolbarRule();
+    mapDock_->ShowFor(view);
     if (view)
         if (GridWidget* grid = GridOf(*view)) grid->setFocus();
     UpdateCommands();

@@ -23,6 +23,7 @@ namespace vk {
 class CRawView;
 class GridWidget;
 class PrintCommands;
+class MapCheckDock;
 class QtUi;
 class SettingsStore;
 class VKEditorApp;
@@ -45,6 +46,8 @@ public:
     // The grid widget of a view's window; null when the view has none.
     [[nodiscard]] GridWidget* GridOf(const CRawView& view) const;
     [[nodiscard]] QToolBar* Toolbar(int resourceId) const;
+    // The dock with the map check panel.
+    [[nodiscard]] MapCheckDock* MapDock() const { return mapDock_; }
 
     // The toolbar context menu: the standard toolbar and those of the current document kind.
     QMenu* createPopupMenu() override;
@@ -91,6 +94,7 @@ private:
     std::map<int, QToolBar*> toolbars_;
     std::map<QMdiSubWindow*, CRawView*> views_;
     PrintCommands* print_ = nullptr;
+    MapCheckDock* mapDock_ = nullptr;
     int menuResource_ = 0;
     bool closing_ = false;
     QRect placedFrame_;      // the frame rectangle asked for at start

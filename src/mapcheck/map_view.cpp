@@ -92,9 +92,10 @@ void CMapView::EditFileSettings() { (void)EditMapFileSettings(*this); }
 void CMapView::RelayColumns() {
     // The columns are laid out again after every change of the file settings.
     Changed();
-    // Code and Description stay visible while they are off; they are shown greyed.
-    std::vector<int> chars(kMapCentralAngle, 11);
-    chars.push_back(6);
+    // Room for a bearing between its letters (N 45°30'20.0"E) and a central angle in degrees,
+    // minutes and seconds. Code and Description stay visible while they are off: they are
+    // shown greyed.
+    std::vector<int> chars = {15, 11, 11, 11, 11, 13, 6};
     chars.push_back(DescriptionColumnChars());
     LayColumns(chars);
 }

@@ -1,10 +1,15 @@
 // A map check file in the running editor, driven with real keys on Qt's offscreen platform:
-// it opens with its own menu and toolbar, a course is added and typed, "r" in Distance makes
-// a non-tangent curve, and Ctrl+S writes the file.
+// it opens with its own menu, toolbar and closure panel, a course is added and typed, "r" in
+// Distance makes a non-tangent curve, the panel's figures follow, a click in the plot selects a
+// course, and Ctrl+S writes the file.
 
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QToolBar>
+
+#include "gui/map_check_dock.h"
+#include "gui/map_closure_panel.h"
+#include "gui/map_plot_widget.h"
 
 #include "editing/raw_grid.h"
 #include "main_window_fixture.h"
@@ -43,6 +48,12 @@ TEST_F(MapWindowTest, ACourseIsAddedTypedAndSavedWithRealKeys) {
     for (QAction* a : window_->menuBar()->actions()) titles << a->text();
     EXPECT_TRUE(titles.contains(QStringLiteral("&Add"))) << titles.join(' ').toStdString();
 
+    MapClosurePanel* panel = window_->MapDock()->Panel();
+    ASSERT_TRUE(window_->MapDock()->isVisible());
+    panel->Refresh();
+    EXPECT_EQ(panel->Figure(QStringLiteral("Total length")), QStringLiteral("100.0000 ft"));
+    EXPECT_EQ(panel->Figure(QStringLiteral("Misclosure")), QStringLiteral("100.0000 ft"));
+
     GridWidget* grid = ActiveGrid();
     Key(grid, Qt::Key_A, Qt::AltModifier);  // the menu bar's Add
     ASSERT_EQ(View().GetMapDoc().RecordCount(), 3);
@@ -64,6 +75,19 @@ TEST_F(MapWindowTest, ACourseIsAddedTypedAndSavedWithRealKeys) {
     Keys(grid, QStringLiteral("30"));
     Key(grid->Editor(), Qt::Key_Return);
     EXPECT_EQ(Rec(2).centralAngle, "30.00000");
+
+    // A radius of 50 through 30 degrees, starting north (its centre lies due east): the panel
+    // adds 50 pi / 6 and counts the curve.
+    panel->Refresh();
+    EXPECT_EQ(panel->Figure(QStringLiteral("Total length")), QStringLiteral("126.1799 ft"));
+    EXPECT_EQ(panel->Figure(QStringLiteral("Curves")), QStringLiteral("1"));
+    EXPECT_EQ(panel->Plot()->CurrentRow(), 2);  // the curve is highlighted
+
+    // Clicking the first course in the plot makes its row current.
+    MapPlotWidget* plot = panel->Plot();
+    const QPoint onFirst = plot->ToWidget(MapPlot::LabelPoint(*plot->Plot()->PathOfRow(1))).toPoint();
+    QTest::mouseClick(plot, Qt::LeftButton, {}, onFirst);
+    EXPECT_EQ(View().Grid().GetCurrentCell().row, 1);
 
     Key(grid, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(View().GetMapDoc().IsModified());

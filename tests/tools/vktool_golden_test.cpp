@@ -118,6 +118,18 @@ TEST(Vktool, TheSampleFileIsCompleteAndSavesBackUnchanged) {
     EXPECT_EQ(test::TempDir::Read(dir.File("out.vkr")), test::TempDir::Read(sample));
 }
 
+TEST(Vktool, TheSampleLotIsCompleteSavesBackUnchangedAndCloses) {
+    test::TempDir dir;
+    const std::string sample = VK_SOURCE_DIR "/examples/lot_with_curve.vkm";
+    EXPECT_EQ(RunTool({"check", sample}, dir).status, 0);
+    ToolRun rewrite = RunTool({"rewrite", sample, dir.File("lot_with_curve.vkm")}, dir);
+    EXPECT_EQ(rewrite.status, 0) << rewrite.err;
+    EXPECT_EQ(test::TempDir::Read(dir.File("lot_with_curve.vkm")), test::TempDir::Read(sample));
+    ToolRun closure = RunTool({"mapcheck", sample}, dir);
+    EXPECT_EQ(closure.status, 0);
+    EXPECT_NE(closure.out.find("Perimeter: 627.7619\n"), std::string::npos) << closure.out;
+}
+
 // The closure of the files in tests/data/closure, worked out by hand (see make_cases.py there).
 TEST(Vktool, MapcheckPrintsTheClosureOfAMapCheckFile) {
     test::TempDir dir;
