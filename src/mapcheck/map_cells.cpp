@@ -43,8 +43,16 @@ bool FilterMapKey(const MapCell& cell, char c, const std::string& text, int selS
     return FilterRawKey(cell.filter, c, text, selStart, selEnd, descLength, RawSettingsOfMap(options));
 }
 
-bool CheckMapValue(const MapCell& cell, std::string& text, int descLength, const MapFileOptions& options,
-                   const std::map<std::string, std::string>* descTable, std::string* code) {
+CheckContext MapCheckContext(const MapFileOptions& options, int descLength,
+                             const std::map<std::string, std::string>* descTable) {
+    CheckContext context;
+    context.settings = RawSettingsOfMap(options);
+    context.descLength = descLength;
+    context.descTable = descTable;
+    return context;
+}
+
+bool CheckMapValue(const MapCell& cell, std::string& text, const CheckContext& context, std::string* code) {
     if (cell.curveMarker && !text.empty()) {
         const char first = text.front();
         if (first == 'c' || first == 'C' || first == 'r' || first == 'R') {
@@ -53,10 +61,6 @@ bool CheckMapValue(const MapCell& cell, std::string& text, int descLength, const
             return true;
         }
     }
-    CheckContext context;
-    context.settings = RawSettingsOfMap(options);
-    context.descLength = descLength;
-    context.descTable = descTable;
     return CheckRawValue(cell.check, text, context, code);
 }
 

@@ -32,10 +32,13 @@ struct MapCell {
 [[nodiscard]] bool FilterMapKey(const MapCell& cell, char c, const std::string& text, int selStart, int selEnd,
                                 int descLength, const MapFileOptions& options);
 
+// What the value checks of a map check file know of it.
+[[nodiscard]] CheckContext MapCheckContext(const MapFileOptions& options, int descLength,
+                                           const std::map<std::string, std::string>* descTable);
+
 // Runs a cell's value check: brings text to its normal form and returns whether it is valid.
 // A Distance text starting with "c" or "C" becomes "C", one starting with "r" or "R" "R".
-[[nodiscard]] bool CheckMapValue(const MapCell& cell, std::string& text, int descLength,
-                                 const MapFileOptions& options,
-                                 const std::map<std::string, std::string>* descTable, std::string* code);
+[[nodiscard]] bool CheckMapValue(const MapCell& cell, std::string& text, const CheckContext& context,
+                                 std::string* code);
 
 }  // namespace vk

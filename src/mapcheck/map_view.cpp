@@ -116,7 +116,11 @@ void CMapView::CompleteLastRow(int type) {
 // ---- Cells -----------------------------------------------------------------------------
 
 bool CMapView::CheckCellValue(std::string& text, int /*row*/, int col, std::string* code) const {
-    return CheckMapValue(MapCellAt(col), text, GetDescLength(), Options(), &mapDoc_.descTable, code);
+    return CheckMapValue(MapCellAt(col), text, GetCheckContext(), code);
+}
+
+CheckContext CMapView::GetCheckContext() const {
+    return MapCheckContext(Options(), GetDescLength(), &mapDoc_.descTable);
 }
 
 bool CMapView::FilterKey(char c, const std::string& text, int selStart, int selEnd, int /*row*/, int col) const {

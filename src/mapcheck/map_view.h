@@ -13,6 +13,7 @@
 
 #include "editing/raw_view.h"
 #include "mapcheck/map_cells.h"
+#include "mapcheck/map_record.h"
 
 namespace vk {
 
@@ -63,6 +64,15 @@ public:
     // Removes that row as an undoable deletion.
     void CompleteLastRow(int type) override;
     bool CheckCellValue(std::string& text, int row, int col, std::string* code) const override;
+    [[nodiscard]] CheckContext GetCheckContext() const override;
+    // The shared tools on courses: Find and Replace look at every cell; Change Distance
+    // ("Horizontal") changes the distances of lines, the curves' values staying as they are;
+    // Change Angle ("Horizontal") turns azimuths (a bearing's quadrant takes no arithmetic).
+    [[nodiscard]] bool AcceptsSearchCell(int row, int col, int mode, int distanceForms) const override;
+    [[nodiscard]] int GetToolColumn(int mode, int box) const override;
+    [[nodiscard]] int GetDescColumn() const override { return kMapDescription; }
+    // A pasted line makes a course of any of the three kinds.
+    [[nodiscard]] bool IsDataRecord(const Record& record) const override;
     [[nodiscard]] bool FilterKey(char c, const std::string& text, int selStart, int selEnd, int row,
                                  int col) const override;
     [[nodiscard]] CellKind GetCellKind(int row, int col) const override;

@@ -6,30 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "editing/command_ids.h"
-#include "editing/raw_view_fixture.h"
-#include "map_doc_fixture.h"
+#include "map_view_fixture.h"
 #include "mapcheck/map_doc.h"
 #include "settings/map_file_settings_dialog.h"
 #include "settings/record_color_dialog.h"
 
 namespace vk::test {
 namespace {
-
-class MapViewTest : public ViewFixture<CMapDoc, CMapView> {
-protected:
-    MapCheckRecord& Rec(int row) { return *doc_.MapRecord(row); }
-    // Opens a file with the given options mask and data lines.
-    void OpenMap(const std::vector<std::string>& lines, int options = 63) {
-        MapCheckRecord header(MapType::kHeader, 20);
-        header.job = "LOT";
-        header.version = "VER 1.0";
-        header.options = MapFileOptions(options);
-        std::string bytes = header.FormatLine(20) + "\r\n";
-        for (const std::string& l : lines) bytes += l + "\r\n";
-        OpenBytes(bytes, "in.vkm");
-    }
-    std::string Shown(int row, int col) { return Grid().GetCellText(row, col); }
-};
 
 TEST_F(MapViewTest, TheGridHasEightCaptionedColumnsAndGreysCodeAndDescriptionWhenOff) {
     NewFile();
@@ -214,6 +197,8 @@ TEST_F(MapViewTest, CommandsOfTheMapViewAndTheFocusRule) {
     // The raw data view's record commands do nothing here.
     EXPECT_FALSE(View().OnCommand(cmd::kAddInstrumentPoint));
     EXPECT_FALSE(View().OnCommand(cmd::kValidateRawRecords));
+    EXPECT_FALSE(View().OnCommand(cmd::kChangePointId));
+    EXPECT_FALSE(View().OnCommand(cmd::kChangeHeight));
     EXPECT_EQ(Rows(), 0);
 }
 
