@@ -5,6 +5,7 @@
 
 #include "core/units.h"
 #include "mapcheck/map_closure.h"
+#include "mapcheck/map_display.h"
 #include "mapcheck/map_record.h"
 
 namespace vk {
@@ -13,8 +14,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2 * std::numbers::pi;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 double Normalised(double azimuth) {
     azimuth = std::fmod(azimuth, kTwoPi);
@@ -54,18 +53,7 @@ double HalfAngleFromChordRatio(double ratio) {
 }  // namespace
 
 bool ReadMapNumber(const std::string& text, double& value) {
-    size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-    bool digit = false, point = false;
-    for (; i < text.size(); ++i) {
-        if (IsDigit(text[i])) {
-            digit = true;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    if (!digit) return false;
+    if (!IsPlainNumber(text)) return false;
     value = DecimalNumber(text);
     return std::isfinite(value);
 }

@@ -6,7 +6,15 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether text is an optional sign, digits and at most one point (and at least one digit).
+// Two digits of the packed fraction from position at on, filled with zeros.
+std::string TwoDigits(const std::string& fraction, size_t at) {
+    std::string part = at < fraction.size() ? fraction.substr(at, 2) : std::string();
+    part.resize(2, '0');
+    return part;
+}
+
+}  // namespace
+
 bool IsPlainNumber(const std::string& text) {
     size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
     bool digit = false, point = false;
@@ -21,15 +29,6 @@ bool IsPlainNumber(const std::string& text) {
     }
     return digit;
 }
-
-// Two digits of the packed fraction from position at on, filled with zeros.
-std::string TwoDigits(const std::string& fraction, size_t at) {
-    std::string part = at < fraction.size() ? fraction.substr(at, 2) : std::string();
-    part.resize(2, '0');
-    return part;
-}
-
-}  // namespace
 
 std::string DegreeDisplay(const std::string& stored) {
     if (!IsPlainNumber(stored)) return stored;

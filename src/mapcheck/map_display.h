@@ -12,6 +12,10 @@ namespace vk {
 // The degree sign of display texts (Latin-1).
 inline constexpr char kDisplayDegreeSign = static_cast<char>(176);
 
+// Whether text is a plain decimal number: an optional sign, digits and at most one point,
+// with at least one digit (no blanks, exponents or marks).
+[[nodiscard]] bool IsPlainNumber(const std::string& text);
+
 // The degree display of a packed angle; a text that is not a plain number stays as it is.
 [[nodiscard]] std::string DegreeDisplay(const std::string& stored);
 

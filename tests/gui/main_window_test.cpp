@@ -28,7 +28,7 @@
 #include "editing/raw_view.h"
 #include "gui/grid_widget.h"
 #include "gui/qt_ui.h"
-#include "main_window_fixture.h"
+#include "editor_window_fixture.h"
 #include "modal_script.h"
 #include "platform/clock.h"
 #include "platform/env.h"
@@ -39,11 +39,10 @@
 namespace vk {
 namespace {
 
-const std::string kSample = VK_SOURCE_DIR "/examples/closed_traverse.vkr";
+const std::string& kSample = test::kSampleFile;
 
-class MainWindowTest : public test::MainWindowFixture {
+class MainWindowTest : public test::EditorWindowTest {
 protected:
-    std::string Copy(const char* name) { return dir_.Write(name, test::TempDir::Read(kSample)); }
     // Every key the window binds in its present menu state, with the number of its bindings:
     // the shortcuts of all actions and the Alt mnemonics of the menu titles.
     std::map<QString, int> BoundKeys() {
@@ -365,7 +364,6 @@ TEST_F(MainWindowTest, NoKeyIsBoundTwiceInAnyMenuStateAndTheFileKeysWorkWithoutA
     ASSERT_EQ(app_.Documents().size(), 1u);
     EXPECT_EQ(app_.Documents()[0]->type->kind, DocKind::Raw);
     ASSERT_TRUE(app_.CloseAll());
-    QApplication::setActiveWindow(window_.get());  // back from the dialog
     test::ModalScript cancel([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
     Key(window_.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(cancel.Ran());

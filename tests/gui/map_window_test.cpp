@@ -12,14 +12,14 @@
 #include "gui/map_plot_widget.h"
 
 #include "editing/raw_grid.h"
-#include "main_window_fixture.h"
+#include "editor_window_fixture.h"
 #include "mapcheck/map_doc.h"
 #include "mapcheck/map_view.h"
 
 namespace vk {
 namespace {
 
-class MapWindowTest : public test::MainWindowFixture {
+class MapWindowTest : public test::EditorWindowTest {
 protected:
     // A map check file of one course, bearings in degrees, feet.
     std::string LotFile() {
@@ -33,8 +33,8 @@ protected:
         return dir_.Write("lot7.vkm", header.FormatLine(20) + "\r\n" + course.FormatLine(20) + "\r\n" +
                                           std::string(84, '\x1a'));
     }
-    CMapView& View() { return static_cast<CMapView&>(*app_.ActiveView()); }
-    MapCheckRecord& Rec(int row) { return *View().GetMapDoc().MapRecord(row); }
+    CMapView& MapView() { return static_cast<CMapView&>(*app_.ActiveView()); }
+    MapCheckRecord& Rec(int row) { return *MapView().GetMapDoc().MapRecord(row); }
 };
 
 TEST_F(MapWindowTest, ACourseIsAddedTypedAndSavedWithRealKeys) {
@@ -56,9 +56,9 @@ TEST_F(MapWindowTest, ACourseIsAddedTypedAndSavedWithRealKeys) {
 
     GridWidget* grid = ActiveGrid();
     Key(grid, Qt::Key_A, Qt::AltModifier);  // the menu bar's Add
-    ASSERT_EQ(View().GetMapDoc().RecordCount(), 3);
+    ASSERT_EQ(MapView().GetMapDoc().RecordCount(), 3);
     EXPECT_EQ(Rec(2).type, MapType::kTangentCurve);
-    EXPECT_EQ(View().Grid().GetCurrentCell(), (CellPos{2, 1}));
+    EXPECT_EQ(MapView().Grid().GetCurrentCell(), (CellPos{2, 1}));
 
     Keys(grid, QStringLiteral("290"));
     Key(grid->Editor(), Qt::Key_Tab);
@@ -67,7 +67,7 @@ TEST_F(MapWindowTest, ACourseIsAddedTypedAndSavedWithRealKeys) {
     EXPECT_EQ(Rec(2).bearing, "290.00000");
     EXPECT_EQ(Rec(2).distance, "R");
     EXPECT_EQ(Rec(2).type, MapType::kNonTangentCurve);
-    EXPECT_EQ(View().Grid().DrawCell(2, 1).textColour, app_.State().defaults.colours[kColourMapNTC]);
+    EXPECT_EQ(MapView().Grid().DrawCell(2, 1).textColour, app_.State().defaults.colours[kColourMapNTC]);
     Keys(grid, QStringLiteral("50"));
     Key(grid->Editor(), Qt::Key_Tab);
     Key(grid, Qt::Key_Tab);
@@ -87,10 +87,10 @@ TEST_F(MapWindowTest, ACourseIsAddedTypedAndSavedWithRealKeys) {
     MapPlotWidget* plot = panel->Plot();
     const QPoint onFirst = plot->ToWidget(MapPlot::LabelPoint(*plot->Plot()->PathOfRow(1))).toPoint();
     QTest::mouseClick(plot, Qt::LeftButton, {}, onFirst);
-    EXPECT_EQ(View().Grid().GetCurrentCell().row, 1);
+    EXPECT_EQ(MapView().Grid().GetCurrentCell().row, 1);
 
     Key(grid, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(View().GetMapDoc().IsModified());
+    EXPECT_FALSE(MapView().GetMapDoc().IsModified());
     MapCheckRecord header(MapType::kHeader, 20);
     header.job = "LOT7";
     header.version = "VER 1.0";

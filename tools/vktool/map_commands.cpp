@@ -18,16 +18,27 @@
 
 namespace vktool {
 
+namespace {
+
+// A map check document with what it needs, as a command opens it: messages on standard error,
+// the built-in defaults, today's date.
+struct MapFile {
+    vk::StderrUi ui;
+    vk::AppState app;
+    vk::SystemClock clock;
+    vk::CMapDoc doc{ui, app, clock};
+};
+
+}  // namespace
+
 bool IsMapCheckFile(const std::string& path) {
     const vk::DocType* type = vk::DocTypeForPath(path);
     return type && type->kind == vk::DocKind::MapCheck;
 }
 
 int DumpMapFile(const std::string& path) {
-    vk::StderrUi ui;
-    vk::AppState app;
-    vk::SystemClock clock;
-    vk::CMapDoc doc(ui, app, clock);
+    MapFile file;
+    vk::CMapDoc& doc = file.doc;
     if (!doc.OnOpenDocument(path)) return kExitUsage;
     const std::string listing = vk::DumpMapDocument(doc);
     std::fwrite(listing.data(), 1, listing.size(), stdout);
@@ -35,10 +46,8 @@ int DumpMapFile(const std::string& path) {
 }
 
 int RewriteMapFile(const std::string& in, const std::string& out) {
-    vk::StderrUi ui;
-    vk::AppState app;
-    vk::SystemClock clock;
-    vk::CMapDoc doc(ui, app, clock);
+    MapFile file;
+    vk::CMapDoc& doc = file.doc;
     if (!doc.OnOpenDocument(in)) return kExitUsage;
     if (doc.HadBadHeader()) return kExitRefused;
     doc.validateRecords = false;
@@ -51,10 +60,8 @@ int RewriteMapFile(const std::string& in, const std::string& out) {
 }
 
 int CheckMapFile(const std::string& path) {
-    vk::StderrUi ui;
-    vk::AppState app;
-    vk::SystemClock clock;
-    vk::CMapDoc doc(ui, app, clock);
+    MapFile file;
+    vk::CMapDoc& doc = file.doc;
     if (!doc.OnOpenDocument(path) || doc.HadBadHeader()) {
         std::fprintf(stderr, "vktool: %s: not checked\n", path.c_str());
         return kExitUsage;
@@ -86,10 +93,8 @@ std::string ForTerminal(const std::string& text) {
 }
 
 int MapCheck(const std::string& path) {
-    vk::StderrUi ui;
-    vk::AppState app;
-    vk::SystemClock clock;
-    vk::CMapDoc doc(ui, app, clock);
+    MapFile file;
+    vk::CMapDoc& doc = file.doc;
     if (!doc.OnOpenDocument(path)) return kExitUsage;
     if (doc.HadBadHeader()) return kExitRefused;
     const vk::MapClosure closure = vk::ComputeClosure(doc);

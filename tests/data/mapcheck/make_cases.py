@@ -4,7 +4,15 @@ program's code: each case holds input.vkm (written with the quirks found in real
 expected `vktool dump` listing, `vktool rewrite` output, standard error text and exit status.
 Run it from this folder to regenerate the cases."""
 
+import importlib.util
 import os
+
+# The listing quotes values as the raw data listing does: the raw cases' generator has the rule.
+_raw_spec = importlib.util.spec_from_file_location(
+    "raw_cases", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "raw", "make_cases.py"))
+_raw = importlib.util.module_from_spec(_raw_spec)
+_raw_spec.loader.exec_module(_raw)
+q = _raw.q
 
 EOF_CHAR = "\x1a"
 
@@ -65,19 +73,6 @@ def kind(distance):
     return 23, "Line"
 
 
-def q(v):
-    out = '"'
-    for ch in v:
-        c = ord(ch)
-        if ch in '\\"':
-            out += "\\" + ch
-        elif c < 32 or c > 126:
-            out += "\\x%02X" % c
-        else:
-            out += ch
-    return out + '"'
-
-
 def dump_header(job="", oper="", date="", note="", d=20, version="VER 1.0", count=0, options=63):
     return ("header job=%s operator=%s date=%s note=%s desclen=%d version=%s count=%d options=%d\n"
             % (q(job), q(oper), q(date), q(note), d, q(version), count, options))
@@ -97,21 +92,16 @@ def saved(hdr_args, recs, d=20):
     return "".join(l + "\r\n" for l in lines) + EOF_CHAR * (64 + d)
 
 
-def write_case(name, input_bytes, dump=None, rewrite=None, dump_err="", dump_status=0, rewrite_err="",
-               rewrite_status=0):
-    """A case folder: input.vkm; dump.out (omitted when the listing is not compared), dump.err,
-    dump.status; rewrite.vkm (omitted when no output file may be written), rewrite.err, rewrite.status."""
-    os.makedirs(name, exist_ok=True)
-    files = {"input.vkm": input_bytes, "dump.out": dump, "dump.err": dump_err, "dump.status": "%d\n" % dump_status,
-             "rewrite.vkm": rewrite, "rewrite.err": rewrite_err, "rewrite.status": "%d\n" % rewrite_status}
-    for fname, content in files.items():
-        path = os.path.join(name, fname)
-        if content is None:
-            if os.path.exists(path):
-                os.remove(path)
-            continue
-        with open(path, "wb") as f:
-            f.write(content.encode("latin-1"))
+def write_case(name, input_bytes, dump=None, rewrite=None, *status):
+    """A case folder as the raw cases' generator writes one (see write_case there), with the
+    input and the rewritten file named input.vkm and rewrite.vkm."""
+    _raw.write_case(name, input_bytes, dump, rewrite, *status)
+    for stem in ("input", "rewrite"):
+        vkr, vkm = os.path.join(name, stem + ".vkr"), os.path.join(name, stem + ".vkm")
+        if os.path.exists(vkm):
+            os.remove(vkm)
+        if os.path.exists(vkr):
+            os.rename(vkr, vkm)
 
 
 LOT = [
