@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/editor_app.h"
+#include "gui/icons.h"
 #include "gui/main_window.h"
 #include "gui/qt_settings_store.h"
 #include "gui/qt_ui.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VKEditor"));
     QApplication::setOrganizationName(QStringLiteral("Vekor Works"));
+    QApplication::setWindowIcon(vk::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("vkeditor"));
 
     vk::QtUi ui;
     vk::QtSettingsStore settings;

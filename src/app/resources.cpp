@@ -298,6 +298,13 @@ std::string CommandTip(int id) {
         case cmd::kFilePrint: return "Print";
         case cmd::kAbout: return "About";
         case cmd::kContextHelp: return "Help";
+        case cmd::kHelp: return "Help";
+        case 32843: return "Add Station";
+        case 32844: return "Add Point";
+        case 32845: return "Insert Station";
+        case 32846: return "Insert Point";
+        case 32861: return "Add Template";
+        case 32860: return "Insert Template";
         default: return {};
     }
 }

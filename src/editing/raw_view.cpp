@@ -164,7 +164,8 @@ void CRawView::ToggleDescColumn() {
 
 void CRawView::RelayColumns() {
     std::vector<int> chars(8, 11);
-    chars.push_back(doc_.editCode ? 6 : 0);
+    // The Code column also carries a Standard Error's "Azim (sec)": wide enough for it.
+    chars.push_back(doc_.editCode ? 11 : 0);
     chars.push_back(doc_.editDesc ? DescriptionColumnChars() : 0);
     LayColumns(chars);
 }

@@ -73,7 +73,12 @@ void GridWidget::SetGridFont(const QFont& font) {
 void GridWidget::ApplyFontMetrics() {
     if (!grid_) return;
     const QFontMetrics metrics(font());
-    grid_->SetFont(GridMetrics{metrics.height(), metrics.averageCharWidth()}, true);
+    // Columns are laid out in characters of this width: the font's average, or more where the
+    // captions (capitals, full stops) run wider, so that no caption is cut at its default width.
+    const QString sample = QStringLiteral("Inst.Height Description Slope Dist.");
+    const int captionChar = (metrics.horizontalAdvance(sample) + static_cast<int>(sample.size()) - 1) /
+                            static_cast<int>(sample.size());
+    grid_->SetFont(GridMetrics{metrics.height(), std::max(metrics.averageCharWidth(), captionChar)}, true);
     if (editor_) editor_->setFont(font());
 }
 
@@ -324,6 +329,7 @@ void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const QPoint p = event->position().toPoint();
+    if (FitColumnAt(p)) return;
     grid_->OnLButtonDblClk(p.x(), p.y());
 }
 

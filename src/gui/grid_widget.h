@@ -86,6 +86,13 @@ public:
     void ConfineCursor(const GridRect& rect) override;
     void ReleaseCursor() override;
 
+    // A double click on a column border in the header row fits the column to its widest
+    // visible text (grid_widget_fit.cpp): the column whose border is at p (or -1), the width
+    // that fits a column, and the fit itself (false when p is on no border).
+    [[nodiscard]] int BorderColumnAt(const QPoint& p) const;
+    [[nodiscard]] int FitWidth(int col) const;
+    bool FitColumnAt(const QPoint& p);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include "grid/base_grid.h"
 #include "gui/colour.h"
+#include "gui/colour_contrast.h"
 #include "gui/grid_widget.h"
 #include "gui/latin1.h"
 
@@ -56,6 +57,14 @@ std::vector<int> ShownIndexes(int fixed, GridSpan visible, int extent, int dirty
     for (int i = visible.first; i <= visible.last; ++i)
         if (!add(i)) break;
     return shown;
+}
+
+// The text's colour; on the selection's background a record colour that would not read well
+// is darkened (or lightened) just enough, keeping its hue.
+QColor TextPen(const CellDrawInfo& info) {
+    if (info.greyed) return kGreyedText;
+    if (info.selected && !info.fixed) return ToQColour(ReadableOn(info.textColour, info.background));
+    return ToQColour(info.textColour);
 }
 
 }  // namespace
@@ -113,10 +122,21 @@ void GridWidget::PaintSpills(QPainter& painter, int row, const std::vector<int>&
         if (right == first.right) continue;
         const QRect span(first.left + margin, first.top + margin, right - first.left - 2 * margin,
                          first.Height() - 2 * margin);
-        // The cell itself already shows the start of the text; only the run-on part is drawn.
+        // No grid line runs through the text: the borders between the cells it crosses are
+        // painted over in their cells' background (not the current cell's focus frame).
+        for (size_t k = i; k + 1 < j; ++k) {
+            const CellDrawInfo crossed = g.DrawCell(row, cols[k]);
+            const CellDrawInfo next = g.DrawCell(row, cols[k + 1]);
+            if (crossed.current || next.current) continue;
+            const GridRect cell = g.GetCellExtent(row, cols[k]);
+            painter.fillRect(QRect(cell.right - 1, cell.top, 1, cell.Height() - 1), ToQColour(crossed.background));
+        }
+        // The cell itself already shows the start of the text, up to its margin; the rest, from
+        // there on, is drawn here.
+        const int from = first.right - margin - 1;
         painter.save();
-        painter.setClipRect(QRect(first.right, first.top, right - first.right, first.Height()), Qt::IntersectClip);
-        painter.setPen(info.greyed ? kGreyedText : ToQColour(info.textColour));
+        painter.setClipRect(QRect(from, first.top, right - from, first.Height()), Qt::IntersectClip);
+        painter.setPen(TextPen(info));
         painter.drawText(span, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         painter.restore();
         i = j - 1;
@@ -149,7 +169,7 @@ void GridWidget::PaintCell(QPainter& painter, int row, int col) const {
     if (!info.text.empty()) {
         const int margin = g.GetCellMargin();
         const QRect textRect = rect.adjusted(margin, margin, -margin, -margin);
-        painter.setPen(info.greyed ? kGreyedText : ToQColour(info.textColour));
+        painter.setPen(TextPen(info));
         // Drawing into a rectangle clips the text to it.
         painter.drawText(textRect, AlignmentOf(info.align) | Qt::AlignVCenter | Qt::TextSingleLine,
                          ToQt(info.text));

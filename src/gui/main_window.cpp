@@ -25,8 +25,11 @@
 #include "editing/command_ids.h"
 #include "editing/raw_grid.h"
 #include "editing/raw_view.h"
+#include "app/command_help.h"
 #include "gui/grid_widget.h"
+#include "gui/icons.h"
 #include "gui/latin1.h"
+#include "gui/help_commands.h"
 #include "gui/print_commands.h"
 #include "gui/map_check_dock.h"
 #include "gui/qt_ui.h"
@@ -47,24 +50,6 @@ bool IsToggle(int id) {
     return id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kValidateRawRecords ||
            id == cmd::kViewToolbar || id == cmd::kViewStatusBar || id == cmd::kMapToolbar || id == cmd::kClosurePanel ||
            id == cmd::kValidateMapRecords;
-}
-
-// The program's icon: a surveyor's station mark.
-QIcon ProgramIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x1f, 0x5f, 0xa8));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(1, 1, 30, 30, 5, 5);
-    p.setPen(QPen(Qt::white, 2.5));
-    p.drawLine(16, 6, 16, 26);
-    p.drawLine(6, 16, 26, 16);
-    p.setBrush(QColor(0xe8, 0x3a, 0x2f));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(16, 16), 4, 4);
-    return QIcon(pixmap);
 }
 
 QKeySequence KeysOf(const char* keys) {
@@ -94,6 +79,7 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
 
     print_ = new PrintCommands(app_, ui_, this);
+    help_ = new HelpCommands(this);
     CreateActions();
     CreateWindowActions();
     CreateToolbars();
@@ -136,6 +122,8 @@ void MainWindow::CreateActions() {
     for (const ToolbarResource& bar : Toolbars())
         for (int id : bar.buttons)
             if (id) ids.emplace_back(id, CommandTip(id));
+    // Commands reached by a key only (F1).
+    for (const Accelerator& a : AcceleratorResource(128)) ids.emplace_back(a.id, CommandTip(a.id));
     for (const auto& [id, text] : ids) {
         if (actions_.count(id)) continue;
         auto* action = new QAction(ToQt(text), this);
@@ -149,14 +137,7 @@ void MainWindow::CreateActions() {
         addAction(action);  // shortcuts work wherever the focus is in the window
         actions_[id] = action;
     }
-    QStyle* s = style();
-    actions_[cmd::kFileNew]->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-    actions_[cmd::kFileOpen]->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-    actions_[cmd::kFileSave]->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-    actions_[cmd::kUndo]->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
-    actions_[cmd::kRedo]->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
-    actions_[cmd::kAbout]->setIcon(s->standardIcon(QStyle::SP_MessageBoxInformation));
-    actions_[cmd::kContextHelp]->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
+    for (auto& [id, action] : actions_) DecorateAction(id, action);
 }
 
 QAction* MainWindow::Action(int id) const {
@@ -231,7 +212,7 @@ void MainWindow::CreateToolbars() {
     for (const ToolbarResource& resource : Toolbars()) {
         auto* bar = new QToolBar(QString::fromLatin1(resource.caption), this);
         bar->setObjectName(QStringLiteral("toolbar%1").arg(resource.resourceId));
-        bar->setToolButtonStyle(resource.resourceId == 128 ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
         for (int id : resource.buttons) {
             if (id == 0) {
                 bar->addSeparator();
@@ -239,16 +220,18 @@ void MainWindow::CreateToolbars() {
             }
             QAction* action = Action(id);
             if (!action) continue;
-            const std::string text = ButtonText(id);
-            if (text.empty()) {
+            if (!IsRecordButton(resource.resourceId, id)) {
                 bar->addAction(action);
             } else {
-                // The add and insert bars show short record names; the menus keep the long ones.
-                auto* button = new QAction(ToQt(text), bar);
+                // A record button of its own per bar: the glyph's colour is the record kind's
+                // in this bar's file kind; the menus keep the long names.
+                auto* button = new QAction(ToQt(ButtonText(id).empty() ? CommandTip(id) : ButtonText(id)), bar);
                 button->setToolTip(ToQt(CommandTip(id)));
+                button->setStatusTip(action->statusTip());
                 connect(button, &QAction::triggered, this, [this, id] { RunCommand(id); });
                 connect(action, &QAction::enabledChanged, button, &QAction::setEnabled);
                 bar->addAction(button);
+                recordButtons_.push_back({resource.resourceId, id, button});
             }
         }
         // The record toolbars get a row of their own below the standard one.
@@ -256,6 +239,7 @@ void MainWindow::CreateToolbars() {
         addToolBar(Qt::TopToolBarArea, bar);
         toolbars_[resource.resourceId] = bar;
     }
+    RefreshRecordIcons();
 }
 
 QToolBar* MainWindow::Toolbar(int resourceId) const {
@@ -264,6 +248,10 @@ QToolBar* MainWindow::Toolbar(int resourceId) const {
 }
 
 void MainWindow::CreateStatusBar() {
+    recordPane_ = new QLabel(this);
+    recordPane_->setObjectName(QStringLiteral("recordPane"));
+    recordPane_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Instr.Point   Record 00000 of 00000")));
+    statusBar()->addPermanentWidget(recordPane_);
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
         auto* pane = new QLabel(QString::fromLatin1(indicator), this);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -323,6 +311,10 @@ void MainWindow::RunCommand(int id) {
                 print_->Run(id, ActiveView());
                 break;
             }
+            if (HelpCommands::Handles(id)) {
+                help_->Run(id, ActiveView());
+                break;
+            }
             if (!RouteToEditor(id)) RouteCommand({ActiveView(), &app_}, id);
             if (id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kMapToolbar) ApplyToolbarRule();
             break;
@@ -341,6 +333,8 @@ void MainWindow::UpdateCommands() {
             state.enabled = id == cmd::kExit || id == cmd::kViewToolbar || id == cmd::kViewStatusBar || view;
         } else if (PrintCommands::Handles(id)) {
             state.enabled = PrintCommands::Enabled(id, view);
+        } else if (HelpCommands::Handles(id)) {
+            state.enabled = true;
         } else {
             state = RouteUpdate({view, &app_}, id);
         }
@@ -353,6 +347,7 @@ void MainWindow::UpdateCommands() {
             action->setText(ToQt(state.text));  // Paste reads "Insert" while records are on the clipboard
         }
     }
+    UpdateStatusPanes();
     for (auto& [window, shown] : views_) {
         window->setWindowModified(shown->GetRawDoc().IsModified());
         window->setWindowTitle(ToQt(shown->GetRawDoc().GetTitle()) + QStringLiteral("[*]"));
@@ -369,7 +364,12 @@ void MainWindow::ShowView(CRawView& view) {
     views_[window] = &view;
     window->setWindowTitle(ToQt(view.GetRawDoc().GetTitle()) + QStringLiteral("[*]"));
     window->setWindowIcon(windowIcon());
-    window->showMaximized();
+    // The only document fills the frame; another one follows the state of the one in front.
+    QMdiSubWindow* front = mdi_->activeSubWindow();
+    if (views_.size() == 1 || !front || front == window || front->isMaximized())
+        window->showMaximized();
+    else
+        window->show();
     mdi_->setActiveSubWindow(window);
     OnSubWindowActivated(window);
 }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QRect>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace vk {
 
 class CRawView;
 class GridWidget;
+class HelpCommands;
 class PrintCommands;
 class MapCheckDock;
 class QtUi;
@@ -48,6 +50,7 @@ public:
     [[nodiscard]] QToolBar* Toolbar(int resourceId) const;
     // The dock with the map check panel.
     [[nodiscard]] MapCheckDock* MapDock() const { return mapDock_; }
+    [[nodiscard]] HelpCommands& Help() const { return *help_; }
 
     // The toolbar context menu: the standard toolbar and those of the current document kind.
     QMenu* createPopupMenu() override;
@@ -61,6 +64,11 @@ private:
     void CreateActions();
     void CreateToolbars();
     void CreateStatusBar();
+    // Icons and fly-by help (main_window_status.cpp): a command's icon and status tip, the
+    // record buttons redrawn when the record colours change, the record pane of the status bar.
+    void DecorateAction(int id, QAction* action);
+    void RefreshRecordIcons();
+    void UpdateStatusPanes();
     void BuildMenus(int resourceId);
     void AddMenuItems(class QMenu* menu, const std::vector<MenuItem>& items);
     void ApplyShortcuts(int resourceId);
@@ -95,6 +103,15 @@ private:
     std::map<QMdiSubWindow*, CRawView*> views_;
     PrintCommands* print_ = nullptr;
     MapCheckDock* mapDock_ = nullptr;
+    HelpCommands* help_ = nullptr;
+    struct RecordButtonAction {
+        int toolbar;
+        int id;
+        QAction* action;
+    };
+    std::vector<RecordButtonAction> recordButtons_;
+    std::vector<uint32_t> iconColours_;  // the record colours the record buttons were drawn in
+    QLabel* recordPane_ = nullptr;
     int menuResource_ = 0;
     bool closing_ = false;
     QRect placedFrame_;      // the frame rectangle asked for at start
