@@ -29,8 +29,11 @@ QFont PrintFont() {
     return font;
 }
 
+// A painter on a printer or a PDF writer starts at the top left of the area inside the
+// margins, so the area is that rectangle's size from the origin (not its place on the paper,
+// which would put the margins in twice on the left and at the top).
 QRectF PaintArea(const QPagedPaintDevice& device) {
-    return QRectF(device.pageLayout().paintRectPixels(device.logicalDpiX()));
+    return QRectF(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()));
 }
 
 }  // namespace

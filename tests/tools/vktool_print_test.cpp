@@ -42,6 +42,8 @@ TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
     const Sample samples[] = {
         {"closed_traverse.vkr",
          {"Job: LOT12", "Operator: J. KARLSSON", "Client: HARBOUR ROAD ESTATES", "Date: 05/14/26", "Book: FB-27"}},
+        {"lot_with_curve.vkm",
+         {"Vekor Map Check File", "Job: LOT7", "Operator: M. OKAFOR", "Date: 05/14/26", "Note: Lot 7, Harbour Road"}},
         {"../tests/data/mapcheck/courses/input.vkm",
          {"Vekor Map Check File", "Job: LOT 7", "Operator: SURVEYOR", "Date: 03/04/26", "Note: Lot 7 deed courses"}},
     };
@@ -80,6 +82,38 @@ TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
         }
         ASSERT_FALSE(numbers.empty());
         EXPECT_EQ(numbers.front(), 1);
+    }
+}
+
+// Every word lies inside the page's 15 mm margins on both sides, in either orientation.
+TEST(VktoolPrint, TextKeepsInsideTheMarginsOnEverySide) {
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    test::TempDir dir;
+    const std::string in = std::string(VK_SOURCE_DIR) + "/examples/closed_traverse.vkr";
+    const double margin = 15 / 25.4 * 72;
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape);
+        const std::string pdf = dir.File("out.pdf");
+        ASSERT_EQ(Shell("'" VKTOOL_PATH "' print " + std::string(landscape ? "--landscape " : "") + "'" + in + "' '" +
+                        pdf + "' 2>/dev/null"),
+                  0);
+        ASSERT_EQ(Shell("pdftotext -bbox '" + pdf + "' '" + dir.File("box.html") + "'"), 0);
+        const std::string boxes = test::TempDir::Read(dir.File("box.html"));
+        const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+        const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(boxes, m, page));
+        const double width = std::stod(m[1]), height = std::stod(m[2]);
+        EXPECT_EQ(width > height, landscape);
+        int words = 0;
+        for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it) {
+            ++words;
+            EXPECT_GE(std::stod((*it)[1]), margin - 1);
+            EXPECT_GE(std::stod((*it)[2]), margin - 1);
+            EXPECT_LE(std::stod((*it)[3]), width - margin + 1);
+            EXPECT_LE(std::stod((*it)[4]), height - margin + 1);
+        }
+        EXPECT_GT(words, 50);
     }
 }
 
