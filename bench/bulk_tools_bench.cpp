@@ -24,7 +24,7 @@
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "raw_file_gen.h"
+#include "support/raw_session.h"
 #include "support/ratio_reporter.h"
 
 namespace {
@@ -33,28 +33,14 @@ constexpr int kColumns = 10;
 const char* const kFind = "PIN";
 const char* const kReplacement = "ROD";
 
-std::string FileOf(int records) {
-    static std::string folder = (std::filesystem::temp_directory_path() / "vk_bench_bulk").string();
-    std::filesystem::create_directories(folder);
-    std::string path = folder + "/" + std::to_string(records) + ".vkr";
-    if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << vk::bench::MakeRawFile(records);
-    return path;
-}
+std::string FileOf(int records) { return vk::bench::GeneratedRawFile("vk_bench_bulk", records); }
 
 // A document opened from a file and its view, without a window; every record already read,
 // as the baseline's texts are.
-struct Session {
-    vk::ScriptedUi ui;
-    vk::AppState app;
-    vk::FixedClock clock{"01/02/26"};
-    vk::CRawDoc doc{ui, app, clock};
-    std::unique_ptr<vk::CRawView> view;
+struct Session : vk::bench::RawSession {
     int rows = 0;
 
-    explicit Session(int records) {
-        if (!doc.OnOpenDocument(FileOf(records))) std::abort();
-        view = std::make_unique<vk::CRawView>(doc, ui);
-        view->OnInitialUpdate();
+    explicit Session(int records) : RawSession(FileOf(records)) {
         rows = doc.RecordCount() - 1;
         for (int row = 1; row <= rows; ++row) (void)view->GetRecordType(row);
     }

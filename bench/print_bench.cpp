@@ -21,7 +21,7 @@
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "raw_file_gen.h"
+#include "support/raw_session.h"
 #include "support/ratio_reporter.h"
 
 namespace {
@@ -34,24 +34,10 @@ const fs::path& Folder() {
     return folder;
 }
 
-std::string FileOf(int records) {
-    const std::string path = (Folder() / (std::to_string(records) + ".vkr")).string();
-    if (!fs::exists(path)) std::ofstream(path, std::ios::binary) << vk::bench::MakeRawFile(records);
-    return path;
-}
+std::string FileOf(int records) { return vk::bench::GeneratedRawFile("vk_bench_print", records); }
 
-struct Session {
-    vk::ScriptedUi ui;
-    vk::AppState app;
-    vk::FixedClock clock{"01/02/26"};
-    vk::CRawDoc doc{ui, app, clock};
-    std::unique_ptr<vk::CRawView> view;
-
-    explicit Session(int records) {
-        if (!doc.OnOpenDocument(FileOf(records))) std::abort();
-        view = std::make_unique<vk::CRawView>(doc, ui);
-        view->OnInitialUpdate();
-    }
+struct Session : vk::bench::RawSession {
+    explicit Session(int records) : RawSession(FileOf(records)) {}
 };
 
 std::map<std::string, int> pages;  // pages of each measured case

@@ -4,67 +4,30 @@
 // F1 opens the guide, and a double click on a column border fits the column.
 
 #include <QAction>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QStatusBar>
-#include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QToolButton>
-#include <gtest/gtest.h>
 
-#include "app/editor_app.h"
 #include "app/resources.h"
-#include "core/raw_doc.h"
 #include "editing/command_ids.h"
-#include "editing/raw_grid.h"
-#include "editing/raw_view.h"
-#include "gui/grid_widget.h"
+#include "editor_window_fixture.h"
 #include "gui/help_commands.h"
 #include "gui/icons.h"
-#include "gui/main_window.h"
-#include "gui/qt_ui.h"
-#include "platform/clock.h"
-#include "platform/env.h"
-#include "platform/settings_store.h"
-#include "platform/shared_block.h"
-#include "support/temp_dir.h"
 
 namespace vk {
 namespace {
 
-const std::string kSample = VK_SOURCE_DIR "/examples/closed_traverse.vkr";
-
-class WindowDecorTest : public testing::Test {
+class WindowDecorTest : public test::EditorWindowTest {
 protected:
-    WindowDecorTest() : clock_("01/02/26"), app_(AppServices{ui_, settings_, block_, env_, clock_}) {}
-
     void Start(const std::vector<std::string>& files) {
-        ASSERT_TRUE(app_.Start());
-        window_ = std::make_unique<MainWindow>(app_, ui_, settings_);
-        ui_.SetMainWindow(window_.get());
-        app_.OpenCommandLine(files);
+        EditorWindowTest::Start(files);
         window_->resize(1200, 800);
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         window_->UpdateCommands();
     }
-    std::string Copy(const char* name) { return dir_.Write(name, test::TempDir::Read(kSample)); }
     QString RecordPane() { return window_->findChild<QLabel*>(QStringLiteral("recordPane"))->text(); }
-
-    QtUi ui_;
-    MemorySettingsStore settings_;
-    MemorySharedBlock block_;
-    FakeEnv env_;
-    FixedClock clock_;
-    test::TempDir dir_;
-    VKEditorApp app_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(WindowDecorTest, EveryToolbarButtonHasAnIconATooltipAndFlyByHelp) {

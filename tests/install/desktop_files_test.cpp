@@ -3,11 +3,10 @@
 // puts the entry, the MIME package and the icon in every size where the desktop looks.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "support/shell.h"
 #include "support/temp_dir.h"
 
 namespace vk {
@@ -15,15 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Shell(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-bool Have(const char* tool) { return Shell(std::string("command -v ") + tool + " >/dev/null 2>&1") == 0; }
+using test::HaveTool;
+using test::Shell;
 
 TEST(DesktopFiles, TheDesktopEntryValidates) {
-    if (!Have("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is not installed";
+    if (!HaveTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is not installed";
     EXPECT_EQ(Shell("desktop-file-validate '" VK_DESKTOP_FILE "'"), 0);
     const std::string entry = test::TempDir::Read(VK_DESKTOP_FILE);
     for (const char* type : {"application/x-vkeditor-raw-data", "application/x-vkeditor-map-check",
@@ -33,14 +28,14 @@ TEST(DesktopFiles, TheDesktopEntryValidates) {
 }
 
 TEST(DesktopFiles, TheMimeTypesValidateAndClaimTheFourExtensions) {
-    if (Have("xmllint")) {
+    if (HaveTool("xmllint")) {
         const char* schema = "/usr/share/mime/shared-mime-info.xsd";  // not every system ships it
         EXPECT_EQ(Shell(fs::exists(schema) ? std::string("xmllint --noout --schema ") + schema + " '" VK_MIME_FILE
                                                                                                 "' 2>/dev/null"
                                            : std::string("xmllint --noout '" VK_MIME_FILE "'")),
                   0);
     }
-    if (!Have("update-mime-database")) GTEST_SKIP() << "update-mime-database is not installed";
+    if (!HaveTool("update-mime-database")) GTEST_SKIP() << "update-mime-database is not installed";
     test::TempDir dir;
     const fs::path packages = fs::path(dir.Path()) / "mime" / "packages";
     fs::create_directories(packages);

@@ -3,13 +3,12 @@
 // record's number once per column set, in order.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 
+#include "support/shell.h"
 #include "support/temp_dir.h"
 
 namespace vk {
@@ -17,12 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Shell(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using test::Shell;
 
-bool HavePdfToText() { return Shell("command -v pdftotext >/dev/null 2>&1") == 0; }
+bool HavePdfToText() { return test::HaveTool("pdftotext"); }
 
 std::vector<std::string> Split(const std::string& text, char at) {
     std::vector<std::string> parts;
