@@ -11,8 +11,11 @@ std::string CMapView::PrintPageHeader() const { return "Vekor Map Check File: " 
 std::vector<PrintField> CMapView::PrintHeaderBlock() const {
     const MapCheckRecord* h = mapDoc_.MapHeader();
     if (!h) return {};
-    return {{"Job:", h->job},         {"Operator:", h->operatorName}, {"Client:", h->client},
-            {"Date:", h->date},       {"Note:", h->note},
+    // A map check printout has no client, unlike a raw data one, though the header keeps one.
+    return {{"Job:", h->job},
+            {"Operator:", h->operatorName},
+            {"Note:", h->note},
+            {"Date:", h->date},
             {"Description length:", std::to_string(GetDescLength())}};
 }
 

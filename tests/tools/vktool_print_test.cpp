@@ -31,6 +31,7 @@ std::vector<std::string> Split(const std::string& text, char at) {
 struct Sample {
     const char* file;
     std::vector<std::string> fields;
+    std::vector<std::string> absent = {};
 };
 
 TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
@@ -39,7 +40,8 @@ TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
         {"closed_traverse.vkr",
          {"Job: LOT12", "Operator: J. KARLSSON", "Client: HARBOUR ROAD ESTATES", "Date: 05/14/26", "Book: FB-27"}},
         {"lot_with_curve.vkm",
-         {"Vekor Map Check File", "Job: LOT7", "Operator: M. OKAFOR", "Date: 05/14/26", "Note: Lot 7, Harbour Road"}},
+         {"Vekor Map Check File", "Job: LOT7", "Operator: M. OKAFOR", "Date: 05/14/26", "Note: Lot 7, Harbour Road"},
+         {"Client:"}},
         {"../tests/data/mapcheck/courses/input.vkm",
          {"Vekor Map Check File", "Job: LOT 7", "Operator: SURVEYOR", "Date: 03/04/26", "Note: Lot 7 deed courses"}},
     };
@@ -62,6 +64,9 @@ TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
             if (pages[p].find_first_not_of(" \n") == std::string::npos) continue;  // after the last page
             for (const std::string& field : sample.fields) {
                 EXPECT_NE(pages[p].find(field), std::string::npos) << field;
+            }
+            for (const std::string& field : sample.absent) {
+                EXPECT_EQ(pages[p].find(field), std::string::npos) << field;
             }
             EXPECT_NE(pages[p].find("Page " + std::to_string(p + 1) + " of "), std::string::npos);
             int previous = 0;
