@@ -150,4 +150,10 @@ std::string FormatFieldValue(double value) {
     return text;
 }
 
+std::string FormatCoordinate(double value) {
+    char buffer[400];  // room for the widest double in fixed form
+    std::snprintf(buffer, sizeof buffer, "%.10f", value);
+    return buffer;
+}
+
 }  // namespace vk

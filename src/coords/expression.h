@@ -24,4 +24,7 @@ namespace vk {
 // trailing zeros ("5012.5", "-3", "0.0000000001"); very large values in exponent form.
 [[nodiscard]] std::string FormatFieldValue(double value);
 
+// A coordinate or elevation as the point list and the point lookups show it: "%.10f".
+[[nodiscard]] std::string FormatCoordinate(double value);
+
 }  // namespace vk

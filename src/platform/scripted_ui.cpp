@@ -30,10 +30,16 @@ DialogResult ScriptedUi::RunDialog(DialogModel& dialog) {
     return script(dialog);
 }
 
-std::optional<std::string> ScriptedUi::AskOpenFileName(const FileDialogOptions&) {
+std::optional<std::string> ScriptedUi::AskOpenFileName(const FileDialogOptions& opts) {
+    fileDialogs.push_back(opts);
+    fileDialogs.back().chosenFilter = nullptr;  // the caller's variable does not outlive the call
     if (fileNames.empty()) return std::nullopt;
     std::string name = fileNames.front();
     fileNames.pop_front();
+    if (!fileFilters.empty()) {
+        if (opts.chosenFilter) *opts.chosenFilter = fileFilters.front();
+        fileFilters.pop_front();
+    }
     return name;
 }
 

@@ -35,6 +35,11 @@ public:
     // Answers for folder dialogs; nothing queued means the user cancelled. Prompts are kept.
     std::deque<std::string> folders;
     std::vector<std::string> folderPrompts;
+    // The filter each answered file dialog closes with (when the caller asks for it); nothing
+    // queued leaves the caller's value.
+    std::deque<int> fileFilters;
+    // Every file dialog asked for, in order.
+    std::vector<FileDialogOptions> fileDialogs;
 
     std::vector<Message> messages;
     std::vector<std::string> dialogsRun;

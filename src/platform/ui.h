@@ -39,6 +39,10 @@ struct FileDialogOptions {
     // Filter pairs such as {"Vekor Raw Data (*.vkr)", "*.vkr"}.
     std::vector<std::pair<std::string, std::string>> filters;
     std::string initialPath;
+    // The filter shown first (an index into filters), and where the index of the filter in use
+    // when the dialog closed with a file is written, when given.
+    int initialFilter = 0;
+    int* chosenFilter = nullptr;
 };
 
 class Ui {
