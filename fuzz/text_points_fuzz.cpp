@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const vk::Point& p = whole[i];
         if (p.id != pieces[i].id || p.description != pieces[i].description) __builtin_trap();
         if (p.id.size() != vk::kPointIdWidth || p.id.back() == ' ') __builtin_trap();
-        if (p.code.size() != vk::kPointCodeWidth || p.description.size() != descWidth) __builtin_trap();
+        if (p.code.size() != vk::kPointCodeWidth || p.description.size() != descWidth)
+            __builtin_trap();
     }
     return 0;
 }

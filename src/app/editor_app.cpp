@@ -44,7 +44,9 @@ std::vector<std::string> ParseCommandLine(const std::vector<std::string>& args) 
     return files;
 }
 
-VKEditorApp::VKEditorApp(AppServices services) : services_(services) {}
+VKEditorApp::VKEditorApp(AppServices services) : services_(services) {
+    state_.settings = &services_.settings;
+}
 
 VKEditorApp::~VKEditorApp() {
     // Views go before their documents.

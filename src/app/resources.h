@@ -36,7 +36,6 @@ inline constexpr int kViewStatusBar = 59393;
 // Shows or hides the map check panel (the closure and the plot) beside map check files.
 inline constexpr int kClosurePanel = 32900;
 // Commands of the views that later versions add; their menu items are shown disabled.
-inline constexpr int kCoordsFromFile = 32873;
 }  // namespace cmd
 
 struct MenuItem {

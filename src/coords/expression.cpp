@@ -124,7 +124,9 @@ private:
 
 }  // namespace
 
-std::optional<double> EvaluateExpression(std::string_view text) { return Parser(text).Run(); }
+std::optional<double> EvaluateExpression(std::string_view text) {
+    return Parser(text).Run();
+}
 
 bool ParseDecimal(std::string_view text, double& value) {
     const size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;

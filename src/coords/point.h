@@ -15,8 +15,8 @@ inline constexpr size_t kPointCodeWidth = 4;
 inline constexpr size_t kPointDescMax = 100;
 
 struct Point {
-    std::string id;           // right-justified in the source's ID width
-    std::string code;         // blank-padded to the source's code width
+    std::string id;    // right-justified in the source's ID width
+    std::string code;  // blank-padded to the source's code width
     double north = 0.0;
     double east = 0.0;
     double elevation = kNoElevation;

@@ -10,7 +10,9 @@ namespace vk {
 
 namespace {
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 std::string UpperCopy(std::string_view s) {
     std::string out(s);
@@ -49,7 +51,8 @@ bool ContainsText(std::string_view field, const std::string& text, bool matchCas
 }  // namespace
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
@@ -67,7 +70,8 @@ void PointFilter::Prepare() {
         case SelectMethod::Block:
             start = Trimmed(start);
             end = Trimmed(end);
-            if (numbers ? CompareWholeNumbers(start, end) > 0 : CompareNoCase(start, end) > 0) std::swap(start, end);
+            if (numbers ? CompareWholeNumbers(start, end) > 0 : CompareNoCase(start, end) > 0)
+                std::swap(start, end);
             break;
         case SelectMethod::Desc:
         case SelectMethod::Code:
@@ -80,21 +84,28 @@ void PointFilter::Prepare() {
             if (north1 > north2) std::swap(north1, north2);
             if (east1 > east2) std::swap(east1, east2);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 bool PointFilter::Matches(const Point& p) const {
     switch (method) {
-        case SelectMethod::All: return true;
+        case SelectMethod::All:
+            return true;
         case SelectMethod::Block: {
             const std::string_view id = TrimmedView(p.id);
-            if (numbers) return AllDigits(id) && CompareWholeNumbers(start, id) <= 0 && CompareWholeNumbers(id, end) <= 0;
+            if (numbers)
+                return AllDigits(id) && CompareWholeNumbers(start, id) <= 0 &&
+                       CompareWholeNumbers(id, end) <= 0;
             return CompareNoCase(start, id) <= 0 && CompareNoCase(id, end) <= 0;
         }
-        case SelectMethod::Desc: return ContainsText(TrimmedRightView(p.description), text, matchCase, wholeWord);
-        case SelectMethod::Code: return ContainsText(TrimmedRightView(p.code), text, matchCase, wholeWord);
-        case SelectMethod::Elev: return low <= p.elevation && p.elevation <= high;
+        case SelectMethod::Desc:
+            return ContainsText(TrimmedRightView(p.description), text, matchCase, wholeWord);
+        case SelectMethod::Code:
+            return ContainsText(TrimmedRightView(p.code), text, matchCase, wholeWord);
+        case SelectMethod::Elev:
+            return low <= p.elevation && p.elevation <= high;
         case SelectMethod::Circle: {
             const double dn = p.north - north;
             const double de = p.east - east;

@@ -31,8 +31,8 @@ inline constexpr size_t kMaxPathLength = 259;
 // The file a name stands for: trimmed; refused with a message when a part is too long or the
 // file does not exist; the kind follows from the extension (an extension of no kind keeps
 // current), and a name without one gets current's. Nothing for an empty name (no message).
-[[nodiscard]] std::optional<PointSourceFile> ResolvePointSource(std::string_view name, PointSourceType current,
-                                                                Ui& ui);
+[[nodiscard]] std::optional<PointSourceFile> ResolvePointSource(std::string_view name,
+                                                                PointSourceType current, Ui& ui);
 
 enum class PointLoadStatus {
     Loaded,     // points holds the points
@@ -43,8 +43,9 @@ enum class PointLoadStatus {
 
 // Replaces points with the points of source. Descriptions are blank-padded (or cut) to
 // descLength for text files; coordinate files keep their own length.
-[[nodiscard]] PointLoadStatus LoadPoints(AppState& app, Ui& ui, const PointSourceFile& source, int descLength,
-                                         const LoadProgress& progress, std::vector<Point>& points);
+[[nodiscard]] PointLoadStatus LoadPoints(AppState& app, Ui& ui, const PointSourceFile& source,
+                                         int descLength, const LoadProgress& progress,
+                                         std::vector<Point>& points);
 
 // The path of an existing file whose name differs from path's only in case (the suite writes
 // its names in upper case); path itself when it exists or when no such file is found.

@@ -9,7 +9,8 @@ namespace {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -34,7 +35,8 @@ const PointSourceInfo& SourceInfo(PointSourceType type) {
     return PointSources()[index >= 0 && index < kPointSourceCount ? static_cast<size_t>(index) : 0];
 }
 
-std::optional<PointSourceType> SourceTypeForExtension(std::string_view extension, PointSourceType current) {
+std::optional<PointSourceType> SourceTypeForExtension(std::string_view extension,
+                                                      PointSourceType current) {
     if (SameIgnoringCase(extension, ".dat"))
         return current == PointSourceType::Sdr2x ? PointSourceType::Sdr2x : PointSourceType::Sdr33;
     for (const PointSourceInfo& s : PointSources())

@@ -36,7 +36,8 @@ void SelectPointsDialog::OnInitDialog() {
 void SelectPointsDialog::OnFile() {
     FileDialogOptions opts;
     opts.caption = "Open Coordinate File";
-    for (const PointSourceInfo& s : PointSources()) opts.filters.emplace_back(s.filterName, s.pattern);
+    for (const PointSourceInfo& s : PointSources())
+        opts.filters.emplace_back(s.filterName, s.pattern);
     const std::string& field = FieldText(SpControl::FileName);
     opts.initialPath = Trimmed(field).empty() ? loadedPath_ : field;
     opts.initialFilter = static_cast<int>(setup_.type);
@@ -47,7 +48,8 @@ void SelectPointsDialog::OnFile() {
     const PointSourceType before = setup_.type;
     const std::string fieldBefore = field;
     // The filter the user chose decides between the two kinds that share ".dat".
-    if (chosen >= 0 && chosen < kPointSourceCount) setup_.type = static_cast<PointSourceType>(chosen);
+    if (chosen >= 0 && chosen < kPointSourceCount)
+        setup_.type = static_cast<PointSourceType>(chosen);
     fields_[static_cast<size_t>(SpControl::FileName)] = name->substr(0, kMaxPathLength);
     if (!Load(*name)) {
         setup_.type = before;
@@ -69,7 +71,8 @@ bool SelectPointsDialog::Load(const std::string& name) {
     const std::optional<PointSourceFile> source = ResolvePointSource(name, setup_.type, ui_);
     if (!source) return false;
     std::vector<Point> read;
-    const PointLoadStatus status = LoadPoints(app_, ui_, *source, setup_.descLength, progress, read);
+    const PointLoadStatus status =
+        LoadPoints(app_, ui_, *source, setup_.descLength, progress, read);
     // A cancelled load leaves the dialog as it was before.
     if (status == PointLoadStatus::Cancelled) return false;
     ReleasePoints();
@@ -105,13 +108,20 @@ void SelectPointsDialog::SetMethod(SelectMethod method) {
 
 std::string SelectPointsDialog::GroupCaption() const {
     switch (method_) {
-        case SelectMethod::All: return {};
-        case SelectMethod::Block: return "Define  Block";
-        case SelectMethod::Desc: return "Specify  Description";
-        case SelectMethod::Code: return "Specify  Code";
-        case SelectMethod::Elev: return "Specify  Elevation";
-        case SelectMethod::Circle: return "Define  Circle";
-        case SelectMethod::Rect: return "Define  Rectangle";
+        case SelectMethod::All:
+            return {};
+        case SelectMethod::Block:
+            return "Define  Block";
+        case SelectMethod::Desc:
+            return "Specify  Description";
+        case SelectMethod::Code:
+            return "Specify  Code";
+        case SelectMethod::Elev:
+            return "Specify  Elevation";
+        case SelectMethod::Circle:
+            return "Define  Circle";
+        case SelectMethod::Rect:
+            return "Define  Rectangle";
     }
     return {};
 }
@@ -121,49 +131,70 @@ bool SelectPointsDialog::IsShown(SpControl c) const {
     switch (c) {
         case C::BlockStart:
         case C::BlockEnd:
-        case C::Numbers: return method_ == SelectMethod::Block;
+        case C::Numbers:
+            return method_ == SelectMethod::Block;
         case C::Text:
         case C::MatchCase:
-        case C::WholeWord: return method_ == SelectMethod::Desc || method_ == SelectMethod::Code;
+        case C::WholeWord:
+            return method_ == SelectMethod::Desc || method_ == SelectMethod::Code;
         case C::LowId:
         case C::LowElev:
         case C::HighId:
-        case C::HighElev: return method_ == SelectMethod::Elev;
+        case C::HighElev:
+            return method_ == SelectMethod::Elev;
         case C::CentreId:
         case C::CentreNorth:
         case C::CentreEast:
-        case C::Radius: return method_ == SelectMethod::Circle;
+        case C::Radius:
+            return method_ == SelectMethod::Circle;
         case C::CornerId:
         case C::CornerNorth:
         case C::CornerEast:
         case C::OppositeId:
         case C::OppositeNorth:
-        case C::OppositeEast: return method_ == SelectMethod::Rect;
-        case C::None: return false;
-        default: return true;
+        case C::OppositeEast:
+            return method_ == SelectMethod::Rect;
+        case C::None:
+            return false;
+        default:
+            return true;
     }
 }
 
 std::string SelectPointsDialog::Label(SpControl field) const {
     using C = SpControl;
     switch (field) {
-        case C::BlockStart: return "Start Point ID";
-        case C::BlockEnd: return "End Point ID";
-        case C::LowId: return "Low Point ID";
-        case C::HighId: return "High Point ID";
+        case C::BlockStart:
+            return "Start Point ID";
+        case C::BlockEnd:
+            return "End Point ID";
+        case C::LowId:
+            return "Low Point ID";
+        case C::HighId:
+            return "High Point ID";
         case C::LowElev:
-        case C::HighElev: return "Elevation";
-        case C::CentreId: return "Centre Point ID";
-        case C::CentreNorth: return "North";
-        case C::CentreEast: return "East";
-        case C::Radius: return "Radius";
-        case C::CornerId: return "Start Corner Point ID";
-        case C::OppositeId: return "Opposite Corner Point ID";
+        case C::HighElev:
+            return "Elevation";
+        case C::CentreId:
+            return "Centre Point ID";
+        case C::CentreNorth:
+            return "North";
+        case C::CentreEast:
+            return "East";
+        case C::Radius:
+            return "Radius";
+        case C::CornerId:
+            return "Start Corner Point ID";
+        case C::OppositeId:
+            return "Opposite Corner Point ID";
         case C::CornerNorth:
-        case C::OppositeNorth: return "N";
+        case C::OppositeNorth:
+            return "N";
         case C::CornerEast:
-        case C::OppositeEast: return "E";
-        default: return {};
+        case C::OppositeEast:
+            return "E";
+        default:
+            return {};
     }
 }
 
@@ -176,15 +207,18 @@ const std::string& SelectPointsDialog::FieldText(SpControl field) const {
 size_t SelectPointsDialog::FieldLimit(SpControl field) {
     using C = SpControl;
     switch (field) {
-        case C::FileName: return kMaxPathLength;
+        case C::FileName:
+            return kMaxPathLength;
         case C::BlockStart:
         case C::BlockEnd:
         case C::LowId:
         case C::HighId:
         case C::CentreId:
         case C::CornerId:
-        case C::OppositeId: return 21;  // two IDs joined by a hyphen
-        default: return 100;
+        case C::OppositeId:
+            return 21;  // two IDs joined by a hyphen
+        default:
+            return 100;
     }
 }
 
@@ -194,16 +228,20 @@ bool SelectPointsDialog::RowOrder::operator()(uint32_t a, uint32_t b) const {
     const Point& x = dialog->points_[a];
     const Point& y = dialog->points_[b];
     switch (column) {
-        case 0: return CompareNoCase(x.id, y.id) < 0;
+        case 0:
+            return CompareNoCase(x.id, y.id) < 0;
         case 1:
         case 2: {
             // Each column by the coordinate it shows.
             const bool north = (column == 1) != dialog->EastFirst();
             return north ? x.north < y.north : x.east < y.east;
         }
-        case 3: return x.elevation < y.elevation;
-        case 4: return CompareNoCase(x.code, y.code) < 0;
-        default: return CompareNoCase(x.description, y.description) < 0;
+        case 3:
+            return x.elevation < y.elevation;
+        case 4:
+            return CompareNoCase(x.code, y.code) < 0;
+        default:
+            return CompareNoCase(x.description, y.description) < 0;
     }
 }
 
@@ -220,25 +258,39 @@ std::string SelectPointsDialog::CellText(size_t row, int column) const {
     if (row >= rows_.size()) return {};
     const Point& p = RowPoint(row);
     switch (column) {
-        case 0: return Trimmed(p.id);
-        case 1: return FormatCoordinate(EastFirst() ? p.east : p.north);
-        case 2: return FormatCoordinate(EastFirst() ? p.north : p.east);
-        case 3: return p.HasElevation() ? FormatCoordinate(p.elevation) : std::string();
-        case 4: return Trimmed(p.code);
-        case 5: return std::string(TrimmedRightView(p.description));
-        default: return {};
+        case 0:
+            return Trimmed(p.id);
+        case 1:
+            return FormatCoordinate(EastFirst() ? p.east : p.north);
+        case 2:
+            return FormatCoordinate(EastFirst() ? p.north : p.east);
+        case 3:
+            return p.HasElevation() ? FormatCoordinate(p.elevation) : std::string();
+        case 4:
+            return Trimmed(p.code);
+        case 5:
+            return std::string(TrimmedRightView(p.description));
+        default:
+            return {};
     }
 }
 
 std::string SelectPointsDialog::ColumnCaption(int column) const {
     switch (column) {
-        case 0: return "ID";
-        case 1: return EastFirst() ? "Easting" : "Northing";
-        case 2: return EastFirst() ? "Northing" : "Easting";
-        case 3: return "Elevation";
-        case 4: return "Code";
-        case 5: return "Description";
-        default: return {};
+        case 0:
+            return "ID";
+        case 1:
+            return EastFirst() ? "Easting" : "Northing";
+        case 2:
+            return EastFirst() ? "Northing" : "Easting";
+        case 3:
+            return "Elevation";
+        case 4:
+            return "Code";
+        case 5:
+            return "Description";
+        default:
+            return {};
     }
 }
 
@@ -248,12 +300,14 @@ int SelectPointsDialog::ColumnAlignment(int column) {
 }
 
 void SelectPointsDialog::SetColumnWidth(int column, int width) {
-    if (column >= 0 && column < kPointColumnCount) setup_.widths[static_cast<size_t>(column)] = std::max(width, 0);
+    if (column >= 0 && column < kPointColumnCount)
+        setup_.widths[static_cast<size_t>(column)] = std::max(width, 0);
 }
 
 std::string SelectPointsDialog::Title() const {
     if (loadedPath_.empty()) return kBaseTitle;
-    const std::string shown = loadedPath_.size() > kTitlePathLimit ? FileNameOf(loadedPath_) : loadedPath_;
+    const std::string shown =
+        loadedPath_.size() > kTitlePathLimit ? FileNameOf(loadedPath_) : loadedPath_;
     return std::string(kBaseTitle) + " from: " + shown;
 }
 

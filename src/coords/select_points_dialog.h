@@ -25,13 +25,36 @@ struct AppState;
 // of SpField; the rest are buttons, choices and the list.
 enum class SpControl : int {
     FileName,
-    BlockStart, BlockEnd,
+    BlockStart,
+    BlockEnd,
     Text,
-    LowId, LowElev, HighId, HighElev,
-    CentreId, CentreNorth, CentreEast, Radius,
-    CornerId, CornerNorth, CornerEast, OppositeId, OppositeNorth, OppositeEast,
-    FileButton, OpenButton, Methods, Include, Numbers, MatchCase, WholeWord,
-    AddButton, RemoveButton, List, DefaultWidths, Ok, Cancel,
+    LowId,
+    LowElev,
+    HighId,
+    HighElev,
+    CentreId,
+    CentreNorth,
+    CentreEast,
+    Radius,
+    CornerId,
+    CornerNorth,
+    CornerEast,
+    OppositeId,
+    OppositeNorth,
+    OppositeEast,
+    FileButton,
+    OpenButton,
+    Methods,
+    Include,
+    Numbers,
+    MatchCase,
+    WholeWord,
+    AddButton,
+    RemoveButton,
+    List,
+    DefaultWidths,
+    Ok,
+    Cancel,
     None
 };
 
@@ -42,8 +65,8 @@ inline constexpr int kPointColumnCount = 6;
 struct SelectPointsSetup {
     std::string fileName;  // loaded when the dialog opens (nothing when empty)
     PointSourceType type = PointSourceType::Vkc;
-    int coordOrder = 0;    // 0 north before east, 1 east before north
-    int descLength = 20;   // of the points read from text files
+    int coordOrder = 0;   // 0 north before east, 1 east before north
+    int descLength = 20;  // of the points read from text files
     std::array<int, kPointColumnCount> defaultWidths{70, 120, 120, 110, 50, 170};
     std::array<int, kPointColumnCount> widths = defaultWidths;
 };
@@ -131,7 +154,9 @@ public:
     [[nodiscard]] static int ColumnAlignment(int column);
 
     // ---- Columns, title -----------------------------------------------------------------
-    [[nodiscard]] const std::array<int, kPointColumnCount>& ColumnWidths() const { return setup_.widths; }
+    [[nodiscard]] const std::array<int, kPointColumnCount>& ColumnWidths() const {
+        return setup_.widths;
+    }
     void SetColumnWidth(int column, int width);
     // "Defa&ult column width".
     void ResetColumnWidths() { setup_.widths = setup_.defaultWidths; }
@@ -157,8 +182,8 @@ private:
 
     [[nodiscard]] std::optional<Problem> CheckInputs(PointFilter& filter);
     [[nodiscard]] std::optional<Problem> CheckBlock(PointFilter& filter);
-    [[nodiscard]] std::optional<Problem> CheckPair(SpControl id, SpControl north, SpControl east, double& n,
-                                                  double& e);
+    [[nodiscard]] std::optional<Problem> CheckPair(SpControl id, SpControl north, SpControl east,
+                                                   double& n, double& e);
     [[nodiscard]] std::optional<Problem> ReadNumber(SpControl field, double& value) const;
     bool Refuse(const std::string& message, SpControl focus);
     bool LeaveIdField(SpControl field);

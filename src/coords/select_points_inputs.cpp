@@ -19,27 +19,37 @@ using C = SpControl;
 constexpr const char* kNotValid = "Entered Data is Not Valid!";
 constexpr const char* kNotEnough = "Not Enough Data!";
 
-size_t Index(SpControl c) { return static_cast<size_t>(c); }
-
-bool IsIdField(SpControl c) {
-    return c == C::BlockStart || c == C::BlockEnd || c == C::LowId || c == C::HighId || c == C::CentreId ||
-           c == C::CornerId || c == C::OppositeId;
+size_t Index(SpControl c) {
+    return static_cast<size_t>(c);
 }
 
-bool IsBlockField(SpControl c) { return c == C::BlockStart || c == C::BlockEnd; }
+bool IsIdField(SpControl c) {
+    return c == C::BlockStart || c == C::BlockEnd || c == C::LowId || c == C::HighId ||
+           c == C::CentreId || c == C::CornerId || c == C::OppositeId;
+}
+
+bool IsBlockField(SpControl c) {
+    return c == C::BlockStart || c == C::BlockEnd;
+}
 
 // The point ID field of the group a north, east or elevation field belongs to.
 SpControl GroupIdOf(SpControl c) {
     switch (c) {
-        case C::LowElev: return C::LowId;
-        case C::HighElev: return C::HighId;
+        case C::LowElev:
+            return C::LowId;
+        case C::HighElev:
+            return C::HighId;
         case C::CentreNorth:
-        case C::CentreEast: return C::CentreId;
+        case C::CentreEast:
+            return C::CentreId;
         case C::CornerNorth:
-        case C::CornerEast: return C::CornerId;
+        case C::CornerEast:
+            return C::CornerId;
         case C::OppositeNorth:
-        case C::OppositeEast: return C::OppositeId;
-        default: return C::None;
+        case C::OppositeEast:
+            return C::OppositeId;
+        default:
+            return C::None;
     }
 }
 
@@ -53,7 +63,6 @@ bool ValidId(std::string_view id) {
     }
     return true;
 }
-
 
 }  // namespace
 
@@ -104,7 +113,8 @@ bool SelectPointsDialog::LeaveIdField(SpControl field) {
     const size_t hyphen = id.find('-');
     if (IsBlockField(field) && hyphen != std::string::npos) {
         // A range in one field: "10-20".
-        if (!ValidId(id.substr(0, hyphen)) || !ValidId(id.substr(hyphen + 1))) return Refuse(kNotValid, field);
+        if (!ValidId(id.substr(0, hyphen)) || !ValidId(id.substr(hyphen + 1)))
+            return Refuse(kNotValid, field);
         return true;
     }
     if (!ValidId(id)) return Refuse(kNotValid, field);
@@ -113,8 +123,12 @@ bool SelectPointsDialog::LeaveIdField(SpControl field) {
     const Point* p = LookUp(id, field);
     if (!p) return false;
     switch (field) {
-        case C::LowId: Fill(C::LowElev, p->HasElevation() ? FormatCoordinate(p->elevation) : std::string()); break;
-        case C::HighId: Fill(C::HighElev, p->HasElevation() ? FormatCoordinate(p->elevation) : std::string()); break;
+        case C::LowId:
+            Fill(C::LowElev, p->HasElevation() ? FormatCoordinate(p->elevation) : std::string());
+            break;
+        case C::HighId:
+            Fill(C::HighElev, p->HasElevation() ? FormatCoordinate(p->elevation) : std::string());
+            break;
         case C::CentreId:
             Fill(C::CentreNorth, FormatCoordinate(p->north));
             Fill(C::CentreEast, FormatCoordinate(p->east));
@@ -127,7 +141,8 @@ bool SelectPointsDialog::LeaveIdField(SpControl field) {
             Fill(C::OppositeNorth, FormatCoordinate(p->north));
             Fill(C::OppositeEast, FormatCoordinate(p->east));
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }
@@ -147,7 +162,8 @@ bool SelectPointsDialog::LeaveNumberField(SpControl field) {
 bool SelectPointsDialog::LeaveRadius() {
     const std::string text = Trimmed(fields_[Index(C::Radius)]);
     if (text.empty()) return true;
-    if (text.find_first_not_of("1234567890.*/-+") != std::string::npos) return Refuse(kNotValid, C::Radius);
+    if (text.find_first_not_of("1234567890.*/-+") != std::string::npos)
+        return Refuse(kNotValid, C::Radius);
     // A hyphen inside joins two point IDs: the radius is the distance between the points,
     // and a "*", "+" or "/" part after the second ID applies to that distance.
     const size_t hyphen = text.size() > 2 ? text.find('-', 1) : std::string::npos;
@@ -165,8 +181,10 @@ bool SelectPointsDialog::LeaveRadius() {
         const Point* b = LookUp(second, C::Radius);
         if (!b) return false;
         char distance[64];
-        std::snprintf(distance, sizeof distance, "%.17g", std::hypot(a->north - b->north, a->east - b->east));
-        value = EvaluateExpression(distance + (op == std::string::npos ? std::string() : rest.substr(op)));
+        std::snprintf(distance, sizeof distance, "%.17g",
+                      std::hypot(a->north - b->north, a->east - b->east));
+        value = EvaluateExpression(distance +
+                                   (op == std::string::npos ? std::string() : rest.substr(op)));
     }
     if (!value) return Refuse(kNotValid, C::Radius);
     Fill(C::Radius, FormatFieldValue(*value));
@@ -200,28 +218,40 @@ void SelectPointsDialog::OnEnterInField(SpControl field) {
     }
     if (!OnLeaveField(field)) return;
     switch (field) {
-        case C::CentreId: focus_ = C::Radius; break;
-        case C::CornerId: focus_ = C::OppositeId; break;
-        case C::LowId: focus_ = C::HighId; break;
+        case C::CentreId:
+            focus_ = C::Radius;
+            break;
+        case C::CornerId:
+            focus_ = C::OppositeId;
+            break;
+        case C::LowId:
+            focus_ = C::HighId;
+            break;
         case C::OppositeId:
-        case C::HighId: focus_ = ListButton(); break;
+        case C::HighId:
+            focus_ = ListButton();
+            break;
         case C::BlockStart:
         case C::BlockEnd:
-            focus_ = FieldText(field).find('-') != std::string::npos ? ListButton() : NextControl(field);
+            focus_ =
+                FieldText(field).find('-') != std::string::npos ? ListButton() : NextControl(field);
             break;
-        default: focus_ = NextControl(field); break;
+        default:
+            focus_ = NextControl(field);
+            break;
     }
 }
 
 SpControl SelectPointsDialog::NextControl(SpControl from) const {
     // The order of the controls on the screen; north and east trade places when east is first.
-    std::vector<C> order = {C::FileName,    C::FileButton,   C::OpenButton,  C::Methods,     C::Include,
-                            C::BlockStart,  C::BlockEnd,     C::Numbers,     C::Text,        C::MatchCase,
-                            C::WholeWord,   C::LowId,        C::LowElev,     C::HighId,      C::HighElev,
-                            C::CentreId,    C::CentreNorth,  C::CentreEast,  C::Radius,      C::CornerId,
-                            C::CornerNorth, C::CornerEast,   C::OppositeId,  C::OppositeNorth, C::OppositeEast,
-                            C::AddButton,   C::RemoveButton, C::List,        C::DefaultWidths, C::Ok,
-                            C::Cancel};
+    std::vector<C> order = {C::FileName,      C::FileButton, C::OpenButton,   C::Methods,
+                            C::Include,       C::BlockStart, C::BlockEnd,     C::Numbers,
+                            C::Text,          C::MatchCase,  C::WholeWord,    C::LowId,
+                            C::LowElev,       C::HighId,     C::HighElev,     C::CentreId,
+                            C::CentreNorth,   C::CentreEast, C::Radius,       C::CornerId,
+                            C::CornerNorth,   C::CornerEast, C::OppositeId,   C::OppositeNorth,
+                            C::OppositeEast,  C::AddButton,  C::RemoveButton, C::List,
+                            C::DefaultWidths, C::Ok,         C::Cancel};
     if (EastFirst()) {
         for (size_t i = 0; i + 1 < order.size(); ++i)
             if (GroupIdOf(order[i]) != C::None && GroupIdOf(order[i]) == GroupIdOf(order[i + 1]))
@@ -243,15 +273,18 @@ SpControl SelectPointsDialog::NextControl(SpControl from) const {
 
 // ---- Checks before Add and Remove ----------------------------------------------------------
 
-std::optional<SelectPointsDialog::Problem> SelectPointsDialog::ReadNumber(SpControl field, double& value) const {
+std::optional<SelectPointsDialog::Problem> SelectPointsDialog::ReadNumber(SpControl field,
+                                                                          double& value) const {
     const std::optional<double> v = EvaluateExpression(FieldText(field));
     if (!v) return Problem{kNotValid, field};
     value = *v;
     return std::nullopt;
 }
 
-std::optional<SelectPointsDialog::Problem> SelectPointsDialog::CheckPair(SpControl id, SpControl north,
-                                                                        SpControl east, double& n, double& e) {
+std::optional<SelectPointsDialog::Problem> SelectPointsDialog::CheckPair(SpControl id,
+                                                                         SpControl north,
+                                                                         SpControl east, double& n,
+                                                                         double& e) {
     const bool noNorth = Trimmed(FieldText(north)).empty();
     const bool noEast = Trimmed(FieldText(east)).empty();
     if (noNorth && noEast) return Problem{kNotEnough, id};
@@ -288,8 +321,10 @@ std::optional<SelectPointsDialog::Problem> SelectPointsDialog::CheckInputs(Point
     filter = PointFilter{};
     filter.method = method_;
     switch (method_) {
-        case SelectMethod::All: return std::nullopt;
-        case SelectMethod::Block: return CheckBlock(filter);
+        case SelectMethod::All:
+            return std::nullopt;
+        case SelectMethod::Block:
+            return CheckBlock(filter);
         case SelectMethod::Desc:
         case SelectMethod::Code:
             if (FieldText(C::Text).empty()) return Problem{{}, C::Text};
@@ -308,12 +343,17 @@ std::optional<SelectPointsDialog::Problem> SelectPointsDialog::CheckInputs(Point
             return ReadNumber(C::HighElev, filter.high);
         }
         case SelectMethod::Circle:
-            if (auto p = CheckPair(C::CentreId, C::CentreNorth, C::CentreEast, filter.north, filter.east)) return p;
+            if (auto p = CheckPair(C::CentreId, C::CentreNorth, C::CentreEast, filter.north,
+                                   filter.east))
+                return p;
             if (Trimmed(FieldText(C::Radius)).empty()) return Problem{kNotEnough, C::Radius};
             return ReadNumber(C::Radius, filter.radius);
         case SelectMethod::Rect:
-            if (auto p = CheckPair(C::CornerId, C::CornerNorth, C::CornerEast, filter.north1, filter.east1)) return p;
-            return CheckPair(C::OppositeId, C::OppositeNorth, C::OppositeEast, filter.north2, filter.east2);
+            if (auto p = CheckPair(C::CornerId, C::CornerNorth, C::CornerEast, filter.north1,
+                                   filter.east1))
+                return p;
+            return CheckPair(C::OppositeId, C::OppositeNorth, C::OppositeEast, filter.north2,
+                             filter.east2);
     }
     return std::nullopt;
 }
@@ -341,12 +381,14 @@ void SelectPointsDialog::OnAdd() {
     std::vector<uint32_t> moved;
     std::vector<uint32_t> kept;
     kept.reserve(available_.size());
-    for (uint32_t i : available_) (filter.Matches(points_[i]) == include_ ? moved : kept).push_back(i);
+    for (uint32_t i : available_)
+        (filter.Matches(points_[i]) == include_ ? moved : kept).push_back(i);
     available_.swap(kept);
     // The rows are in order already: the new ones are sorted and merged in.
     SortRows(moved, sortColumn_);
     std::vector<uint32_t> merged(rows_.size() + moved.size());
-    std::merge(rows_.begin(), rows_.end(), moved.begin(), moved.end(), merged.begin(), RowOrder{this, sortColumn_});
+    std::merge(rows_.begin(), rows_.end(), moved.begin(), moved.end(), merged.begin(),
+               RowOrder{this, sortColumn_});
     rows_.swap(merged);
 }
 

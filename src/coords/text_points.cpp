@@ -13,23 +13,29 @@ namespace {
 
 constexpr size_t kReadChunk = 256 * 1024;
 
-// Right-justifies an ID in the point's ID width; false when it is empty or too long.
+// Right-justifies an ID in the point's ID width; false when it is empty, too long, or holds a
+// blank or control character (the ID is one word in every file that gets it later).
 bool TakeId(std::string_view id, Point& p) {
     if (id.empty() || id.size() > kPointIdWidth) return false;
+    for (char c : id)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 127) return false;
     p.id.assign(kPointIdWidth - id.size(), ' ');
     p.id.append(id);
     return true;
 }
 
 void TakeDescription(std::string_view text, int descLength, Point& p) {
-    const size_t width = static_cast<size_t>(std::clamp(descLength, 0, static_cast<int>(kPointDescMax)));
+    const size_t width =
+        static_cast<size_t>(std::clamp(descLength, 0, static_cast<int>(kPointDescMax)));
     p.description.clear();
     AppendLeft(p.description, TrimmedView(text), width);
 }
 
 // North and east must be numbers; the elevation may be blank (none) or a number.
-bool TakeCoordinates(std::string_view north, std::string_view east, std::string_view elevation, Point& p) {
-    if (!ParseDecimal(TrimmedView(north), p.north) || !ParseDecimal(TrimmedView(east), p.east)) return false;
+bool TakeCoordinates(std::string_view north, std::string_view east, std::string_view elevation,
+                     Point& p) {
+    if (!ParseDecimal(TrimmedView(north), p.north) || !ParseDecimal(TrimmedView(east), p.east))
+        return false;
     elevation = TrimmedView(elevation);
     p.elevation = kNoElevation;
     return elevation.empty() || ParseDecimal(elevation, p.elevation);
@@ -47,7 +53,8 @@ std::optional<Point> ParseSeparated(PointSourceType type, std::string_view line,
     work.reserve(line.size());
     for (char c : line) {
         if (c == '\t') c = ' ';
-        if (c == ' ' && (work.empty() ? type != PointSourceType::Ascii : work.back() == ' ')) continue;
+        if (c == ' ' && (work.empty() ? type != PointSourceType::Ascii : work.back() == ' '))
+            continue;
         work.push_back(c);
     }
     const char sep = type == PointSourceType::Ascii ? ',' : ' ';
@@ -82,9 +89,8 @@ std::optional<Point> ParseSdr(bool sdr33, std::string_view line, int descLength)
     std::string_view id = TrimmedView(Mid(line, 4, idWidth));
     while (id.size() > 1 && id.front() == '0') id.remove_prefix(1);
     Point p;
-    if (!TakeId(id, p) ||
-        !TakeCoordinates(Mid(line, first, width), Mid(line, first + width, width), Mid(line, first + 2 * width, width),
-                         p))
+    if (!TakeId(id, p) || !TakeCoordinates(Mid(line, first, width), Mid(line, first + width, width),
+                                           Mid(line, first + 2 * width, width), p))
         return std::nullopt;
     // An instrument station (02) carries its instrument height before the description.
     const size_t desc = first + (record == "02" ? 4 : 3) * width;
@@ -95,15 +101,20 @@ std::optional<Point> ParseSdr(bool sdr33, std::string_view line, int descLength)
 
 }  // namespace
 
-std::optional<Point> ParseTextPointLine(PointSourceType type, std::string_view line, int descLength) {
+std::optional<Point> ParseTextPointLine(PointSourceType type, std::string_view line,
+                                        int descLength) {
     line = Mid(line, 0, kMaxPointLineLength);
     switch (type) {
         case PointSourceType::Ascii:
         case PointSourceType::Geolab:
-        case PointSourceType::StarNet: return ParseSeparated(type, line, descLength);
-        case PointSourceType::Sdr2x: return ParseSdr(false, line, descLength);
-        case PointSourceType::Sdr33: return ParseSdr(true, line, descLength);
-        default: return std::nullopt;
+        case PointSourceType::StarNet:
+            return ParseSeparated(type, line, descLength);
+        case PointSourceType::Sdr2x:
+            return ParseSdr(false, line, descLength);
+        case PointSourceType::Sdr33:
+            return ParseSdr(true, line, descLength);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -116,7 +127,8 @@ void TextPointReader::Feed(std::string_view bytes) {
         if (end == std::string_view::npos) {
             // The line goes on in the next piece: keep what may be read of it.
             if (!skipRest_) {
-                pending_.append(piece.substr(0, kMaxPointLineLength - std::min(pending_.size(), kMaxPointLineLength)));
+                pending_.append(piece.substr(
+                    0, kMaxPointLineLength - std::min(pending_.size(), kMaxPointLineLength)));
                 skipRest_ = pending_.size() >= kMaxPointLineLength;
             }
             return;
@@ -141,14 +153,16 @@ void TextPointReader::Finish() {
 
 void TextPointReader::TakeLine(std::string_view line) {
     if (line.empty()) return;
-    if (std::optional<Point> p = ParseTextPointLine(type_, line, descLength_)) out_.push_back(std::move(*p));
+    if (std::optional<Point> p = ParseTextPointLine(type_, line, descLength_))
+        out_.push_back(std::move(*p));
 }
 
 // ---- Files -----------------------------------------------------------------------------
 
 TextReadResult ReadTextPointFile(const std::string& path, PointSourceType type, int descLength,
                                  const LoadProgress& progress, std::vector<Point>& points) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
     if (!file) return TextReadResult::CannotOpen;
     uint64_t size = 0;
     if (std::fseek(file.get(), 0, SEEK_END) == 0) {
@@ -174,7 +188,8 @@ TextReadResult ReadTextPointFile(const std::string& path, PointSourceType type, 
     if (points.empty()) {
         points = std::move(read);
     } else {
-        points.insert(points.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+        points.insert(points.end(), std::make_move_iterator(read.begin()),
+                      std::make_move_iterator(read.end()));
     }
     return TextReadResult::Ok;
 }

@@ -41,7 +41,7 @@ private:
     PointSourceType type_;
     int descLength_;
     std::vector<Point>& out_;
-    std::string pending_;  // the start of a line that the last piece cut
+    std::string pending_;    // the start of a line that the last piece cut
     bool skipRest_ = false;  // pending_ is full: the rest of this line is passed over
 };
 

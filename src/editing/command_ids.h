@@ -52,6 +52,9 @@ inline constexpr int kFindNext = 32829;
 inline constexpr int kFindPrev = 32830;
 inline constexpr int kDescLen = 32837;
 
+// Insert, Coords From File.
+inline constexpr int kCoordsFromFile = 32873;
+
 // Toolbars and settings of the raw data view.
 inline constexpr int kAddToolbar = 32818;
 inline constexpr int kInsertToolbar = 32819;

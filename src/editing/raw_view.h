@@ -67,6 +67,9 @@ public:
     void CommitEdit();
     void Add(int type);
     void Insert(int type);
+    // The row before which Insert and Coords From File put their records: the top row of the
+    // selection, row 1 without one.
+    [[nodiscard]] int InsertionRow() const;
     // Add or Insert of an Instrument Point or a Foresight, in the form of the file's distance
     // component.
     virtual void AddObservation(bool instrumentPoint, bool insert);
@@ -96,6 +99,9 @@ public:
     [[nodiscard]] virtual bool IsDataRecord(const Record& record) const;
     // What the value checks know of the file (the change tools check their inputs with it).
     [[nodiscard]] virtual CheckContext GetCheckContext() const { return MakeCheckContext(); }
+
+    // The coordinate file Coords From File last took points from in this view.
+    std::string coordFilePath;
 
     // ---- Undo history -------------------------------------------------------------------
     UndoStep* RecordStep(std::unique_ptr<UndoStep> step, bool execute);

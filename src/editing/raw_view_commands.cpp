@@ -5,6 +5,7 @@
 #include "core/raw_doc.h"
 #include "editing/clipboard_commands.h"
 #include "editing/command_ids.h"
+#include "editing/coords_from_file.h"
 #include "editing/raw_grid.h"
 #include "editing/raw_view.h"
 #include "platform/app_state.h"
@@ -72,6 +73,7 @@ bool CRawView::OnCommand(int id) {
         case cmd::kClear: ClearSelection(); return true;
         case cmd::kCut: Cut(); return true;
         case cmd::kCopy: Copy(); return true;
+        case cmd::kCoordsFromFile: CoordsFromFile(*this); return true;
         case cmd::kAddToolbar: d.tbRawAdd = !d.tbRawAdd; return true;
         case cmd::kInsertToolbar: d.tbRawInsert = !d.tbRawInsert; return true;
         case cmd::kValidateRawRecords: doc_.validateRecords = !doc_.validateRecords; return true;
@@ -99,6 +101,7 @@ bool CRawView::OnUpdateCommand(int id, CommandState& state) {
         case cmd::kValidateRawRecords: state.checked = doc_.validateRecords; return true;
         case cmd::kFileSettings:
         case cmd::kRecordColor: return true;
+        case cmd::kCoordsFromFile: state.enabled = true; return true;
         default: return false;
     }
 }
@@ -126,11 +129,15 @@ void CRawView::Insert(int type) {
         Add(type);
         return;
     }
-    const CellRange sel = grid_->GetSelection();
-    const int row = sel.IsValid() ? std::clamp(sel.top, 1, DataRowCount()) : 1;
     RecordList records;
     records.push_back(CreateRecord(type));
-    RecordStep(std::make_unique<InsertRowsStep>(*this, row, std::move(records)), true);
+    RecordStep(std::make_unique<InsertRowsStep>(*this, InsertionRow(), std::move(records)), true);
+}
+
+int CRawView::InsertionRow() const {
+    if (DataRowCount() == 0) return 1;
+    const CellRange sel = grid_->GetSelection();
+    return sel.IsValid() ? std::clamp(sel.top, 1, DataRowCount()) : 1;
 }
 
 void CRawView::AddObservation(bool instrumentPoint, bool insert) {

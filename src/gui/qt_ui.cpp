@@ -26,6 +26,8 @@
 #include "gui/new_type_dialog_widget.h"
 #include "gui/latin1.h"
 #include "gui/tool_dialogs.h"
+#include "gui/select_points_dialog_widget.h"
+#include "gui/standard_error_dialog_widget.h"
 
 namespace vk {
 
@@ -133,6 +135,13 @@ QString DefaultSuffix(const FileDialogOptions& opts) {
     return suffix;
 }
 
+// The dialog's entry for one filter of the options.
+QString FilterEntry(const FileDialogOptions& opts, size_t index) {
+    FileDialogOptions one;
+    one.filters.push_back(opts.filters[index]);
+    return FileDialogFilter(one);
+}
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOptions& opts,
                                          QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, ToQt(opts.caption), QFile::decodeName(opts.initialPath.c_str()),
@@ -144,7 +153,14 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOption
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(DefaultSuffix(opts));
     }
+    if (opts.initialFilter > 0 && static_cast<size_t>(opts.initialFilter) < opts.filters.size())
+        dialog.selectNameFilter(FilterEntry(opts, static_cast<size_t>(opts.initialFilter)));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (opts.chosenFilter) {
+        const QString selected = dialog.selectedNameFilter();
+        for (size_t i = 0; i < opts.filters.size(); ++i)
+            if (FilterEntry(opts, i) == selected) *opts.chosenFilter = static_cast<int>(i);
+    }
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
     // A path: in the file system's encoding, so that any name found can be opened again.
@@ -177,6 +193,8 @@ QtUi::QtUi() {
     RegisterDialog(ColorPickerDialog::kName, &ColorPickerDialogWidget::Make);
     RegisterToolDialogs(*this);
     RegisterDialog(NewTypeDialog::kName, &NewTypeDialogWidget::Make);
+    RegisterDialog(SelectPointsDialog::kName, &SelectPointsDialogWidget::Make);
+    RegisterDialog(StandardErrorDialog::kName, &StandardErrorDialogWidget::Make);
 }
 
 void QtUi::RegisterDialog(std::string name, DialogFactory factory) {

@@ -16,6 +16,7 @@ namespace vk {
 
 class IndexedStore;  // store/indexed_store.h
 class View;
+class SettingsStore;
 
 // Size of the suite's shared settings block and of the program's private copy of it.
 inline constexpr size_t kSuiteBlockSize = 4384;
@@ -59,6 +60,10 @@ struct AppState {
     std::string descTableBase;
     bool descTableOpen = false;
     std::string suiteLocation;
+
+    // The user-settings store, for values a command reads and writes as it runs (the column
+    // widths of the point list); null when there is none (tests, vktool).
+    SettingsStore* settings = nullptr;
 
     // Starts the current values from the user defaults.
     void TakeCurrentFromDefaults() {

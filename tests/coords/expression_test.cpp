@@ -19,8 +19,8 @@ constexpr EvalCase kEvalCases[] = {
     {"5000", true, 5000},
     {"  5000.25 ", true, 5000.25},
     {"5000+12.5", true, 5012.5},
-    {"10-2-3", true, 5},          // left to right
-    {"2+3*4", true, 14},          // * before +
+    {"10-2-3", true, 5},  // left to right
+    {"2+3*4", true, 14},  // * before +
     {"(2+3)*4", true, 20},
     {"100/8/5", true, 2.5},
     {"-5", true, -5},

@@ -23,9 +23,13 @@ TEST_F(SelectPointsTest, NamesAreCheckedAndCompletedBeforeAnythingIsReleased) {
     EXPECT_EQ(LastMessage(), "ERROR: File does not exist.");
     const std::string folder = "/" + std::string(260, 'f') + "/";
     D().Load(folder + "a.asc");
-    EXPECT_EQ(LastMessage(), "\" " + folder + " \"\nis too long for file path,\nonly 257 characters are accepted.");
+    EXPECT_EQ(
+        LastMessage(),
+        "\" " + folder + " \"\nis too long for file path,\nonly 257 characters are accepted.");
     D().Load("/tmp/" + std::string(256, 'n') + ".asc");
-    EXPECT_EQ(LastMessage(), "\" " + std::string(256, 'n') + " \"\nis too long for file name,\nonly 255 characters are accepted.");
+    EXPECT_EQ(LastMessage(),
+              "\" " + std::string(256, 'n') +
+                  " \"\nis too long for file name,\nonly 255 characters are accepted.");
     D().Load("   ");
     EXPECT_TRUE(ui_.messages.empty());
     EXPECT_EQ(D().RowCount(), rows);
@@ -102,7 +106,8 @@ TEST_F(SelectPointsTest, FileAsksWithTheSourceFiltersAndTheChosenFilterDecidesDa
     EXPECT_EQ(asked.initialFilter, static_cast<int>(PointSourceType::Ascii));
     EXPECT_EQ(D().LoadedCount(), 0u);
 
-    const std::string sdr = dir_.Write("job.dat", "08KI0012  5000.123  2000.456   100.789IRON PIN\n");
+    const std::string sdr =
+        dir_.Write("job.dat", "08KI0012  5000.123  2000.456   100.789IRON PIN\n");
     ui_.fileNames.push_back(sdr);
     ui_.fileFilters.push_back(static_cast<int>(PointSourceType::Sdr2x));
     D().OnFile();

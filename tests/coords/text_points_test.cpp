@@ -30,7 +30,8 @@ constexpr double kNone = kNoElevation;
 const LineCase kLineCases[] = {
     // ASCII: comma-separated, runs of spaces collapse, the rest is the description.
     {T::Ascii, "1,5000.0,2000.0,100.5,IRON PIN", "1", 5000, 2000, 100.5, "", "IRON PIN"},
-    {T::Ascii, "A12, 5000.25 , 2000 ,  0 ,  CORNER,  LOT", "A12", 5000.25, 2000, kNone, "", "CORNER, LOT"},
+    {T::Ascii, "A12, 5000.25 , 2000 ,  0 ,  CORNER,  LOT", "A12", 5000.25, 2000, kNone, "",
+     "CORNER, LOT"},
     {T::Ascii, "7,1,2,3,FENCE POST;FP", "7", 1, 2, 3, "FP", "FENCE POST"},
     {T::Ascii, "7,1,2,3,FENCE;LONGCODE", "7", 1, 2, 3, "", "FENCE;LONGCO"},
     {T::Ascii, "8,1,2", "8", 1, 2, kNone, "", ""},
@@ -39,11 +40,13 @@ const LineCase kLineCases[] = {
     {T::Ascii, "PT,NORTH,EAST,ELEV,DESC", nullptr, 0, 0, 0, "", ""},
     {T::Ascii, "12345678901,1,2,3", nullptr, 0, 0, 0, "", ""},  // an ID is never cut
     {T::Ascii, ",1,2,3", nullptr, 0, 0, 0, "", ""},
+    {T::Ascii, "A 1,1,2,3", nullptr, 0, 0, 0, "", ""},
     {T::Ascii, "5,1", nullptr, 0, 0, 0, "", ""},
     {T::Ascii, "5,1,2,X", nullptr, 0, 0, 0, "", ""},
     {T::Ascii, "5 1 2 3", nullptr, 0, 0, 0, "", ""},
     // StarNet: space-separated, leading blanks and tabs dropped.
-    {T::StarNet, "  101   5000.000\t2000.000  98.2  TOP BANK  ", "101", 5000, 2000, 98.2, "", "TOP BANK"},
+    {T::StarNet, "  101   5000.000\t2000.000  98.2  TOP BANK  ", "101", 5000, 2000, 98.2, "",
+     "TOP BANK"},
     {T::StarNet, "101 1 2 0 X;C1", "101", 1, 2, kNone, "C1", "X"},
     {T::StarNet, "101 N=1 E=2", nullptr, 0, 0, 0, "", ""},
     {T::StarNet, "# comment line", nullptr, 0, 0, 0, "", ""},
@@ -54,9 +57,10 @@ const LineCase kLineCases[] = {
     {T::Geolab, "NEO  00   P17   1 2 3", nullptr, 0, 0, 0, "", ""},
     {T::Geolab, " NEO", nullptr, 0, 0, 0, "", ""},
     // SDR2x: ID at column 5 (4 wide), numbers at 9 (10 wide), description 16 wide.
-    {T::Sdr2x, "08KI0012  5000.123  2000.456   100.789IRON PIN        ", "12", 5000.123, 2000.456, 100.789, "",
-     "IRON PIN"},
-    {T::Sdr2x, "02TP0001  5000.000  2000.000   100.000     1.550STN 1", "1", 5000, 2000, 100, "", "STN 1"},
+    {T::Sdr2x, "08KI0012  5000.123  2000.456   100.789IRON PIN        ", "12", 5000.123, 2000.456,
+     100.789, "", "IRON PIN"},
+    {T::Sdr2x, "02TP0001  5000.000  2000.000   100.000     1.550STN 1", "1", 5000, 2000, 100, "",
+     "STN 1"},
     {T::Sdr2x, "08KI0000     1.000     2.000          ", "0", 1, 2, kNone, "", ""},
     {T::Sdr2x, "08KI  7A     1.000     2.000     0.000", "7A", 1, 2, 0, "", ""},
     {T::Sdr2x, "09F1000100020000000000", nullptr, 0, 0, 0, "", ""},
@@ -66,8 +70,10 @@ const LineCase kLineCases[] = {
     {T::Sdr33,
      "08KI0000000000000100        5000.123        2000.456         100.789CONTROL MONUMENT X",
      "100", 5000.123, 2000.456, 100.789, "", "CONTROL MONUM"},
-    {T::Sdr33, "08KI            ABC1             1.0             2.0                ", "ABC1", 1, 2, kNone, "", ""},
-    {T::Sdr33, "08KI    LONGPOINTID1             1.0             2.0                ", nullptr, 0, 0, 0, "", ""},
+    {T::Sdr33, "08KI            ABC1             1.0             2.0                ", "ABC1", 1, 2,
+     kNone, "", ""},
+    {T::Sdr33, "08KI    LONGPOINTID1             1.0             2.0                ", nullptr, 0,
+     0, 0, "", ""},
     {T::Sdr33, "00NMSDR33 V04-04.02    01-Jan-26 00:00 111111", nullptr, 0, 0, 0, "", ""},
 };
 
@@ -95,21 +101,24 @@ TEST(TextPointsTest, EachFormatReadsItsPointLinesAndPassesOverTheRest) {
 TEST(TextPointsTest, DescriptionsAreCutToTheDescriptionLength) {
     EXPECT_EQ(ParseTextPointLine(T::Ascii, "1,1,2,3,ABCDEFGH", 4)->description, "ABCD");
     EXPECT_EQ(ParseTextPointLine(T::Ascii, "1,1,2,3,ABCDEFGH", 0)->description, "");
-    EXPECT_EQ(ParseTextPointLine(T::Ascii, "1,1,2,3," + std::string(300, 'D'), 500)->description.size(), 100u);
+    EXPECT_EQ(
+        ParseTextPointLine(T::Ascii, "1,1,2,3," + std::string(300, 'D'), 500)->description.size(),
+        100u);
 }
 
 std::vector<Point> ReadAll(T type, const std::string& bytes, size_t piece) {
     std::vector<Point> points;
     TextPointReader reader(type, 20, points);
-    for (size_t i = 0; i < bytes.size(); i += piece) reader.Feed(std::string_view(bytes).substr(i, piece));
+    for (size_t i = 0; i < bytes.size(); i += piece)
+        reader.Feed(std::string_view(bytes).substr(i, piece));
     reader.Finish();
     return points;
 }
 
 TEST(TextPointsTest, LineEndsOfEveryKindAndPiecesOfAnySizeGiveTheSamePoints) {
     const std::string longTail(10000, 'x');
-    const std::string bytes = "1,1,2,3,A\r\n2,4,5,6,B\r3,7,8,9,C\n\n\r\n4,1,1,1," + longTail + "\r\n" +
-                              std::string(20000, ',') + "\n5,2,2,2,E";
+    const std::string bytes = "1,1,2,3,A\r\n2,4,5,6,B\r3,7,8,9,C\n\n\r\n4,1,1,1," + longTail +
+                              "\r\n" + std::string(20000, ',') + "\n5,2,2,2,E";
     for (size_t piece : {bytes.size(), size_t{1}, size_t{7}, size_t{4096}}) {
         SCOPED_TRACE(piece);
         const std::vector<Point> points = ReadAll(T::Ascii, bytes, piece);
@@ -124,7 +133,8 @@ TEST(TextPointsTest, LineEndsOfEveryKindAndPiecesOfAnySizeGiveTheSamePoints) {
 TEST(TextPointsTest, FilesAreReadWholeWithProgressAndCanBeCancelled) {
     test::TempDir dir;
     std::string bytes;
-    for (int i = 1; i <= 20000; ++i) bytes += std::to_string(i) + "," + std::to_string(i) + ".5,100,1,DESC\r\n";
+    for (int i = 1; i <= 20000; ++i)
+        bytes += std::to_string(i) + "," + std::to_string(i) + ".5,100,1,DESC\r\n";
     const std::string path = dir.Write("big.asc", bytes);
 
     std::vector<Point> points;
@@ -140,11 +150,14 @@ TEST(TextPointsTest, FilesAreReadWholeWithProgressAndCanBeCancelled) {
     EXPECT_EQ(lastTotal, bytes.size());
 
     std::vector<Point> kept(1);
-    EXPECT_EQ(ReadTextPointFile(path, T::Ascii, 20, [](uint64_t, uint64_t) { return false; }, kept),
+    EXPECT_EQ(ReadTextPointFile(
+                  path, T::Ascii, 20, [](uint64_t, uint64_t) { return false; }, kept),
               TextReadResult::Cancelled);
     EXPECT_EQ(kept.size(), 1u);
-    EXPECT_EQ(ReadTextPointFile(dir.File("missing.asc"), T::Ascii, 20, nullptr, kept), TextReadResult::CannotOpen);
-    EXPECT_EQ(ReadTextPointFile(dir.Path(), T::Ascii, 20, nullptr, kept), TextReadResult::CannotOpen);
+    EXPECT_EQ(ReadTextPointFile(dir.File("missing.asc"), T::Ascii, 20, nullptr, kept),
+              TextReadResult::CannotOpen);
+    EXPECT_EQ(ReadTextPointFile(dir.Path(), T::Ascii, 20, nullptr, kept),
+              TextReadResult::CannotOpen);
     EXPECT_EQ(kept.size(), 1u);
 }
 
