@@ -3,15 +3,19 @@
 // closed_traverse.vkr is a small closed traverse: control coordinates and an elevation, a
 // reference bearing, instrument set-ups with their foresights, standard errors and comments.
 // lot_with_curve.vkm is the boundary of a small lot with a curve, as a map check file.
+// CONTROL.VKC/CONTROL.VKI is a coordinate file (layout version 3) of the control around it, to
+// try Insert > Coords From File on.
 
 #include <cstdio>
 #include <string>
 
+#include "coords/coord_file.h"
 #include "core/raw_doc.h"
 #include "mapcheck/map_doc.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
+#include "store/app_store.h"
 
 namespace {
 
@@ -155,6 +159,62 @@ bool MakeLotWithCurve(const std::string& folder) {
     return doc.OnSaveDocument(folder + "/lot_with_curve.vkm");
 }
 
+struct ControlPoint {
+    const char* id;
+    double north, east, elevation;
+    const char* code;
+    const char* description;
+};
+
+// The traverse's control, the bench mark, the lot corners computed from an earlier survey and
+// the network points further out.
+constexpr double kNone = vk::kNoElevation;
+constexpr ControlPoint kControl[] = {
+    {"100", 5000.000, 5000.000, 100.000, "CP", "CONTROL PIN"},
+    {"101", 5142.418, 5000.000, kNone, "CP", "CONTROL PIN NORTH"},
+    {"102", 4903.212, 5186.540, 99.412, "CP", "CONTROL PIN EAST"},
+    {"BM7", 5061.350, 4968.214, 101.274, "BM", "BM ON CULVERT"},
+    {"1", 5016.324, 5094.872, 100.563, "IP", "IRON PIN"},
+    {"2", 4915.781, 5161.216, 99.847, "IP", "IRON PIN"},
+    {"3", 4849.604, 5080.801, 99.120, "IP", "IRON PIN"},
+    {"200", 5214.930, 5212.448, 102.905, "IP", "LOT 13 CORNER"},
+    {"201", 5231.007, 5330.112, 103.377, "IP", "LOT 13 CORNER"},
+    {"N2401", 6012.553, 4105.982, 118.204, "NET", "NETWORK 2024 PILLAR"},
+    {"N2402", 5950.104, 6230.417, 96.551, "NET", "NETWORK 2024 PILLAR"},
+    {"N2403", 3987.661, 6044.093, 87.930, "NET", "NETWORK 2024 PILLAR"},
+    {"N2404", 4121.308, 3902.776, 92.118, "NET", "NETWORK 2024 PILLAR"},
+    {"TR1", 4986.410, 5113.707, kNone, "TREE", "OAK 40CM"},
+};
+
+bool MakeControlFile(const std::string& folder) {
+    vk::AppState app;
+    if (vk::StartStore(app) != 0) return false;
+    vk::CoordFile file;
+    vk::CoordFileDefaults defaults;
+    defaults.version = 3;
+    defaults.descLength = 20;
+    bool ok = vk::NameCoordFile(file, folder + "/CONTROL.VKC", 3);
+    if (ok) {
+        std::remove(file.DataName().c_str());
+        std::remove(file.IndexName().c_str());
+        ok = vk::OpenCoordFile(*vk::RunningStore(app), file, true, false, defaults) == 0;
+    }
+    for (const ControlPoint& c : kControl) {
+        if (!ok) break;
+        vk::Point p;
+        p.id = c.id;
+        p.north = c.north;
+        p.east = c.east;
+        p.elevation = c.elevation;
+        p.code = c.code;
+        p.description = c.description;
+        ok = vk::AddCoordPoint(file, p) == 0;
+    }
+    vk::CloseCoordFile(file);
+    (void)vk::ShutDownStore(app);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,5 +223,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool made = MakeClosedTraverse(argv[1]);
-    return MakeLotWithCurve(argv[1]) && made ? 0 : 1;
+    const bool lot = MakeLotWithCurve(argv[1]);
+    return made && lot && MakeControlFile(argv[1]) ? 0 : 1;
 }

@@ -2,18 +2,27 @@
 
 #include <cctype>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
+#include "coords/coord_file.h"
 #include "coords/text_points.h"
 #include "core/string_table.h"
 #include "core/text_util.h"
+#include "platform/app_state.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "store/app_store.h"
+#include "store/indexed_store.h"
+#include "store/store_errors.h"
 
 namespace vk {
 
 namespace {
+
+// How many points a coordinate file load reads between two reports of its progress.
+constexpr size_t kProgressEvery = 4096;
 
 constexpr const char* kTooLong =
     "\" %1 \"\nis too long for file %2,\nonly %3 characters are accepted.";
@@ -77,14 +86,82 @@ std::optional<PointSourceFile> ResolvePointSource(std::string_view name, PointSo
     return source;
 }
 
-PointLoadStatus LoadPoints(AppState& app, Ui& ui, const PointSourceFile& source, int descLength,
-                           const LoadProgress& progress, std::vector<Point>& points) {
-    (void)app;
-    if (IsCoordinateFile(source.type)) {
-        ui.Tell("ERROR open coord file", MsgIcon::Exclamation);
+namespace {
+
+// Walks a coordinate file in key order into points. The file is read only; when the number of
+// points differs from the header's count, the count alone is put right afterwards.
+PointLoadStatus WalkCoordFile(CoordFile& file, Ui& ui, const LoadProgress& progress,
+                              std::vector<Point>& points) {
+    auto failed = [&](const char* message) {
+        ui.Tell(message, MsgIcon::Exclamation);
         points.clear();
         return PointLoadStatus::Failed;
+    };
+    // The first point follows the header record, whose key is all zero bytes.
+    Point point;
+    std::string key;
+    if (file.header.count == 0 ||
+        ReadNextPoint(file, std::string(kPointIdWidth, '\0'), point, &key) != 1) {
+        ui.Tell("File is EMPTY", MsgIcon::Exclamation);
+        return PointLoadStatus::Empty;
     }
+    // A walk that goes on for 100 points beyond the count has left the file the header tells of.
+    const uint64_t limit = static_cast<uint64_t>(file.header.count) + 100;
+    try {
+        points.push_back(point);
+        for (;;) {
+            const int next = ReadNextPoint(file, key, point, &key);
+            if (next == 0) break;
+            if (next < 0) return failed("File Format ERROR");
+            if (points.size() + 1 >= limit) return failed("File Format ERROR");
+            points.push_back(point);
+            if (progress && points.size() % kProgressEvery == 0 &&
+                !progress(points.size(), file.header.count)) {
+                points.clear();
+                return PointLoadStatus::Cancelled;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return failed("Memory ERROR.");
+    }
+    return PointLoadStatus::Loaded;
+}
+
+PointLoadStatus LoadCoordFile(AppState& app, Ui& ui, const PointSourceFile& source,
+                              const LoadProgress& progress, std::vector<Point>& points) {
+    points.clear();
+    if (StartStore(app) != kStoreOk) {
+        ui.Tell("ERROR initialize store.", MsgIcon::Exclamation);
+        return PointLoadStatus::Failed;
+    }
+    IndexedStore& store = *RunningStore(app);
+    CoordFile& file = CoordContext(app, 0);
+    PointLoadStatus status = PointLoadStatus::Failed;
+    if (!NameCoordFile(file, source.path, source.type == PointSourceType::Vkc ? 3 : 0) ||
+        OpenCoordFile(store, file, false, true) != 0) {
+        ui.Tell("ERROR open coord file", MsgIcon::Exclamation);
+    } else {
+        status = WalkCoordFile(file, ui, progress, points);
+        if (status == PointLoadStatus::Loaded && points.size() != file.header.count) {
+            // The header repair: the only write a load makes. A file that may not be written
+            // keeps its count; its points are listed all the same.
+            CloseCoordFile(file);
+            if (OpenCoordFile(store, file, false, false) == 0) {
+                file.header.count = static_cast<uint32_t>(points.size());
+                (void)WriteCoordHeader(file);
+            }
+        }
+    }
+    CloseCoordFile(file);
+    (void)ShutDownStore(app);
+    return status;
+}
+
+}  // namespace
+
+PointLoadStatus LoadPoints(AppState& app, Ui& ui, const PointSourceFile& source, int descLength,
+                           const LoadProgress& progress, std::vector<Point>& points) {
+    if (IsCoordinateFile(source.type)) return LoadCoordFile(app, ui, source, progress, points);
     std::vector<Point> read;
     switch (ReadTextPointFile(source.path, source.type, descLength, progress, read)) {
         case TextReadResult::Cancelled:

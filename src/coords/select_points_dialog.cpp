@@ -40,6 +40,7 @@ void SelectPointsDialog::OnFile() {
         opts.filters.emplace_back(s.filterName, s.pattern);
     const std::string& field = FieldText(SpControl::FileName);
     opts.initialPath = Trimmed(field).empty() ? loadedPath_ : field;
+    if (Trimmed(opts.initialPath).empty()) opts.initialPath = setup_.startFolder;
     opts.initialFilter = static_cast<int>(setup_.type);
     int chosen = -1;
     opts.chosenFilter = &chosen;

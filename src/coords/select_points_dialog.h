@@ -64,6 +64,7 @@ inline constexpr int kPointColumnCount = 6;
 // What the caller gives the dialog before it is shown.
 struct SelectPointsSetup {
     std::string fileName;  // loaded when the dialog opens (nothing when empty)
+    std::string startFolder;  // where "&File" looks first while no file is named
     PointSourceType type = PointSourceType::Vkc;
     int coordOrder = 0;   // 0 north before east, 1 east before north
     int descLength = 20;  // of the points read from text files

@@ -12,6 +12,7 @@
 #include "editing/raw_view.h"
 #include "editing/standard_error_dialog.h"
 #include "platform/app_state.h"
+#include "platform/paths.h"
 #include "platform/settings_store.h"
 
 namespace vk {
@@ -78,6 +79,8 @@ void CoordsFromFile(CRawView& view) {
 
     SelectPointsSetup setup;
     setup.fileName = Trimmed(view.coordFilePath);
+    // Until a file was used, the file dialog starts beside the raw data file.
+    setup.startFolder = FolderOf(view.GetRawDoc().GetPathName());
     setup.type =
         app.defaults.coordFileFilter == "*.vkc" ? PointSourceType::Vkc : PointSourceType::Crd;
     setup.coordOrder = coordOrder;

@@ -17,6 +17,7 @@ namespace vk {
 class IndexedStore;  // store/indexed_store.h
 class View;
 class SettingsStore;
+struct CoordFileContexts;  // coords/coord_file.h
 
 // Size of the suite's shared settings block and of the program's private copy of it.
 inline constexpr size_t kSuiteBlockSize = 4384;
@@ -60,6 +61,10 @@ struct AppState {
     std::string descTableBase;
     bool descTableOpen = false;
     std::string suiteLocation;
+
+    // The three coordinate file contexts, made on first need by CoordContext
+    // (coords/coord_file.h); empty until then.
+    std::shared_ptr<CoordFileContexts> coordFiles;
 
     // The user-settings store, for values a command reads and writes as it runs (the column
     // widths of the point list); null when there is none (tests, vktool).

@@ -3,13 +3,12 @@
 // `vktool dump` and `vktool rewrite` must print, write and return for it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace vk {
@@ -17,19 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using ToolRun = test::ProgramRun;
 
 ToolRun RunTool(const std::vector<std::string>& args, const test::TempDir& dir) {
-    std::string command = "'" VKTOOL_PATH "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + dir.File("stdout") + "' 2>'" + dir.File("stderr") + "'";
-    int raw = std::system(command.c_str());
-    int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return {status, test::TempDir::Read(dir.File("stdout")), test::TempDir::Read(dir.File("stderr"))};
+    return test::RunProgram(VKTOOL_PATH, args, dir);
 }
 
 std::string Expected(const fs::path& folder, const char* name) {

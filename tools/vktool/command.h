@@ -38,6 +38,9 @@ extern const Command kPrintCommand;
 extern const Command kStoreCheckCommand;
 extern const Command kStoreDumpCommand;
 
+// The points of a coordinate file or a text point file.
+extern const Command kPointsCommand;
+
 // Map check files (.vkm) for dump, rewrite and check: the same conventions as for raw data
 // files. CheckMapFile returns the status of one file.
 [[nodiscard]] bool IsMapCheckFile(const std::string& path);

@@ -23,6 +23,7 @@ const Command* const kCommands[] = {
     &kPrintCommand,
     &kDescTableCommand,
     &kDescTableCreateCommand,
+    &kPointsCommand,
 };
 
 const char* const kHelpIntro =
