@@ -18,6 +18,7 @@ class IndexedStore;  // store/indexed_store.h
 class View;
 class SettingsStore;
 struct CoordFileContexts;  // coords/coord_file.h
+struct XseFileContext;  // xsection/xse_context.h
 
 // Size of the suite's shared settings block and of the program's private copy of it.
 inline constexpr size_t kSuiteBlockSize = 4384;
@@ -28,6 +29,9 @@ struct AppState {
     // The indexed record store, made and started on first need by StartStore and shut down by
     // ShutDownStore (store/app_store.h); empty until then.
     std::shared_ptr<IndexedStore> store;
+    // The context of the cross-section or template pair being read or written, made on first
+    // need by SharedXseContext (xsection/xse_context.h).
+    std::shared_ptr<XseFileContext> xseContext;
 
     // The private copy of the suite's shared settings block: every read and write of its fields
     // goes here; it is copied back over the shared block at exit when one was attached.

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vk {
+#include "store/app_store.h"
 
-struct AppState;
+namespace vk {
 
 // The last station and offset of an empty file.
 inline constexpr double kXseNoLast = -9999999999.0;
@@ -24,8 +24,8 @@ struct XseFileContext {
     int32_t templateFlag = 0;
     int32_t open = 0;
     int32_t state = 0;  // the second state flag, published for the suite
-    int32_t dataFile = 7;
-    int32_t indexFile = 8;
+    int32_t dataFile = kXseDataFile;
+    int32_t indexFile = kXseIndexFile;
     int32_t position = 0;  // the record last found
 };
 

@@ -23,6 +23,22 @@ bool IsMarkedInvalid(const std::string& text) {
     return !text.empty() && text.front() == '*' && text.back() == '*';
 }
 
+bool IsPlainNumber(std::string_view text) {
+    text = TrimmedView(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    bool digit = false, point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
 std::unique_ptr<Record> XseRecord::Clone() const { return std::make_unique<XseRecord>(*this); }
 
 XseRecord XseRecord::StationFrom(const XseFileRecord& stored, int templateFlag) {
@@ -76,7 +92,7 @@ int XseRecord::SaveCheck() const {
         const std::string* field = Field(column);
         if (!field) continue;
         const bool slope = column == kXseLeftSlope || column == kXseRightSlope;
-        if ((field->empty() && !slope) || IsMarkedInvalid(*field)) return column;
+        if (field->empty() ? !slope : !IsPlainNumber(*field)) return column;
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/record.h"
 #include "xsection/xse_types.h"
@@ -40,8 +41,8 @@ public:
     // 3; point row: offset 4, elevation 5); 0 when every field is filled.
     [[nodiscard]] int Check() const;
     // The column that keeps the row out of its file, 0 when it can be written: an empty
-    // station, offset or elevation (slopes may stay empty), or any value marked invalid
-    // (between asterisks), which has no number to store.
+    // station, offset or elevation (slopes may stay empty), or any value that is not a plain
+    // number, such as one marked invalid (between asterisks), which has no number to store.
     [[nodiscard]] int SaveCheck() const;
     // A row is blank when every field of its type is empty; a row of any other type counts as
     // blank.
@@ -58,5 +59,8 @@ public:
 
 // Whether a value is marked invalid: it starts and ends with "*" (a lone "*" counts).
 [[nodiscard]] bool IsMarkedInvalid(const std::string& text);
+// Whether a text is a plain decimal number: an optional sign, digits and at most one point
+// (blanks around it allowed).
+[[nodiscard]] bool IsPlainNumber(std::string_view text);
 
 }  // namespace vk

@@ -1,0 +1,116 @@
+#include "xsection/xse_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/paths.h"
+#include "store/store_file.h"
+
+namespace vk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether two file names are the same but for the case of their letters.
+bool SameLetters(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+class SystemXseFiles : public XseFiles {
+public:
+    bool Exists(const std::string& path) const override {
+        std::error_code error;
+        return fs::is_regular_file(path, error);
+    }
+
+    std::string Resolve(const std::string& path) const override {
+        if (Exists(path)) return path;
+        const std::string folder = FolderOf(path);
+        const std::string name = FileNameOf(path);
+        std::error_code error;
+        for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+             it.increment(error)) {
+            const std::string candidate = it->path().filename().string();
+            if (SameLetters(candidate, name) && Exists(folder + candidate)) return folder + candidate;
+        }
+        return path;
+    }
+
+    bool Remove(const std::string& path) override {
+        std::error_code error;
+        fs::remove(path, error);
+        return !Exists(path);
+    }
+
+    bool Rename(const std::string& from, const std::string& to) override {
+        std::error_code error;
+        fs::rename(from, to, error);
+        lastFolder_ = FolderOf(to);
+        return !error;
+    }
+
+    bool IsReadOnly(const std::string& path) const override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return false;
+        return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+    }
+
+    void CopyMode(const std::string& from, const std::string& to) override {
+        struct stat info {};
+        if (::stat(from.c_str(), &info) == 0) (void)::chmod(to.c_str(), info.st_mode & 07777);
+    }
+
+    void Sync(const std::string& path) override {
+        const std::string target = path.empty() ? (lastFolder_.empty() ? "." : lastFolder_) : path;
+        const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        (void)::fsync(fd);  // some file systems cannot sync a folder; the data is synced already
+        ::close(fd);
+    }
+
+private:
+    std::string lastFolder_;
+};
+
+}  // namespace
+
+XseFiles& RealXseFiles() {
+    static SystemXseFiles files;
+    return files;
+}
+
+bool MemoryXseFiles::Exists(const std::string& path) const { return files_.files.count(path) != 0; }
+
+std::string MemoryXseFiles::Resolve(const std::string& path) const {
+    if (Exists(path)) return path;
+    const std::string folder = FolderOf(path);
+    for (const auto& [name, bytes] : files_.files)
+        if (FolderOf(name) == folder && SameLetters(FileNameOf(name), FileNameOf(path))) return name;
+    return path;
+}
+
+bool MemoryXseFiles::Remove(const std::string& path) {
+    files_.files.erase(path);
+    return true;
+}
+
+bool MemoryXseFiles::Rename(const std::string& from, const std::string& to) {
+    if (failingRenames.count(++renames)) return false;
+    auto it = files_.files.find(from);
+    if (it == files_.files.end()) return false;
+    std::string bytes = std::move(it->second);
+    files_.files.erase(it);
+    files_.files[to] = std::move(bytes);
+    return true;
+}
+
+}  // namespace vk
