@@ -1,6 +1,7 @@
 #pragma once
 // The document and the view of each kind of file: a raw data file gets a CRawDoc and a
-// CRawView, a map check file a CMapDoc and a CMapView.
+// CRawView, a map check file a CMapDoc and a CMapView, a cross-section file a CXseDoc and a
+// CXseView, a template file a CTmpDoc and a CTmpView.
 
 #include <memory>
 

@@ -24,9 +24,9 @@ const std::vector<DocType>& DocTypes() {
          "\nVKMap\nVekor Map Check File\nVekor Map Check File (*.vkm)\n.vkm\nVK\nVK Map Check File", true},
         {132, DocKind::CrossSection,
          "\nVKXsec\nVekor Cross Section File\nVekor Cross Section File (*.cew)\n.cew\nVK\nVK Cross Section File",
-         false},
+         true},
         {133, DocKind::Template,
-         "\nVKTempl\nVekor Template File\nVekor Template File (*.ctp)\n.ctp\nVK\nVK Template File", false},
+         "\nVKTempl\nVekor Template File\nVekor Template File (*.ctp)\n.ctp\nVK\nVK Template File", true},
     };
     return types;
 }

@@ -141,6 +141,64 @@ Items MapCheckMenu() {
             HelpMenu()};
 }
 
+// The cross-section (132) and template (133) menus: a template document has templates where a
+// cross-section document has stations.
+Items XseMenu(bool templateDoc) {
+    const MenuItem station = templateDoc ? Item("Te&mplate\tAlt+M", cmd::kAddTemplate)
+                                         : Item("Statio&n\tAlt+N", cmd::kAddStation);
+    const MenuItem insertStation = templateDoc ? Item("Te&mplate\tCtrl+Alt+M", cmd::kInsertTemplate)
+                                               : Item("Statio&n\tCtrl+Alt+N", cmd::kInsertStation);
+    Items tools = SearchItems();
+    tools.pop_back();  // no Change menu follows
+    Items settings = {templateDoc ? Item("Validate Rec&ord\tCtrl+Shift+O", cmd::kValidateTmpRecords)
+                                  : Item("Validate Rec&ords\tCtrl+Shift+O", cmd::kValidateXseRecords),
+                      Item("Record Co&lor\tCtrl+Shift+L", cmd::kRecordColor),
+                      Sep(),
+                      Item(templateDoc ? "&US Foot" : "&US foot", cmd::kUsFoot),
+                      Item(templateDoc ? "&International Foot" : "&International foot", cmd::kIntlFoot),
+                      Sep(),
+                      Item("&Feet", cmd::kFeet),
+                      Item("&Meters", cmd::kMeters)};
+    Items view = {Item("&Toolbar", cmd::kViewToolbar), Item("&Status Bar", cmd::kViewStatusBar), Sep(),
+                  Item("Add / Ins Toolbar\tCtrl+Shift+D", cmd::kXseToolbar),
+                  Item("Section &Plot\tCtrl+Shift+P", cmd::kSectionPlot)};
+    return {DocumentFileMenu(),
+            EditMenu(),
+            Sub("&Add", {station, Item("&Point\tAlt+P", cmd::kAddPoint)}),
+            Sub("&Insert", {insertStation, Item("&Point\tCtrl+Alt+P", cmd::kInsertPoint)}),
+            Sub("&Tools", tools),
+            Sub("&Settings", settings),
+            Sub("&View", view),
+            WindowMenu(),
+            HelpMenu()};
+}
+
+// The keys every document view shares: editing, the search tools and Close.
+std::vector<Accelerator> EditKeys() {
+    return {{cmd::kUndo, "Ctrl+Z"},    {cmd::kUndo, "Alt+Backspace"}, {cmd::kRedo, "Ctrl+B"},
+            {cmd::kCut, "Ctrl+X"},     {cmd::kCut, "Shift+Del"},      {cmd::kCopy, "Ctrl+C"},
+            {cmd::kCopy, "Ctrl+Insert"}, {cmd::kPaste, "Ctrl+V"},     {cmd::kPaste, "Shift+Insert"},
+            {cmd::kDelete, "Del"},     {cmd::kClear, "Ctrl+L"},       {cmd::kFileClose, "Ctrl+E"},
+            {cmd::kGoTo, "Ctrl+T"},    {cmd::kFind, "Ctrl+F"},        {cmd::kFindNext, "F3"},
+            {cmd::kFindPrev, "Shift+F3"}, {cmd::kReplace, "Ctrl+R"}};
+}
+
+// The keys of the cross-section or template view.
+std::vector<Accelerator> XseKeys(bool templateDoc) {
+    std::vector<Accelerator> keys = EditKeys();
+    const std::vector<Accelerator> own = {
+        templateDoc ? Accelerator{cmd::kAddTemplate, "Alt+M"} : Accelerator{cmd::kAddStation, "Alt+N"},
+        templateDoc ? Accelerator{cmd::kInsertTemplate, "Ctrl+Alt+M"} : Accelerator{cmd::kInsertStation, "Ctrl+Alt+N"},
+        {cmd::kAddPoint, "Alt+P"},
+        {cmd::kInsertPoint, "Ctrl+Alt+P"},
+        {cmd::kXseToolbar, "Ctrl+Shift+D"},
+        {templateDoc ? cmd::kValidateTmpRecords : cmd::kValidateXseRecords, "Ctrl+Shift+O"},
+        {cmd::kRecordColor, "Ctrl+Shift+L"},
+        {cmd::kSectionPlot, "Ctrl+Shift+P"}};
+    keys.insert(keys.end(), own.begin(), own.end());
+    return keys;
+}
+
 }  // namespace
 
 const std::vector<MenuItem>& MenuResource(int resourceId) {
@@ -148,10 +206,14 @@ const std::vector<MenuItem>& MenuResource(int resourceId) {
     static const Items noDocument = NoDocumentMenu();
     static const Items raw = RawDataMenu();
     static const Items map = MapCheckMenu();
+    static const Items xse = XseMenu(false);
+    static const Items tmp = XseMenu(true);
     switch (resourceId) {
         case 128: return noDocument;
         case 129: return raw;
         case 131: return map;
+        case 132: return xse;
+        case 133: return tmp;
         default: return none;
     }
 }
@@ -204,10 +266,14 @@ const std::vector<Accelerator>& AcceleratorResource(int resourceId) {
         {cmd::kFind, "Ctrl+F"},                 {cmd::kFindNext, "F3"},
         {cmd::kFindPrev, "Shift+F3"},           {cmd::kReplace, "Ctrl+R"},
         {cmd::kChangeAngle, "Ctrl+G"},          {cmd::kChangeDistance, "Ctrl+D"}};
+    static const std::vector<Accelerator> xse = XseKeys(false);
+    static const std::vector<Accelerator> tmp = XseKeys(true);
     switch (resourceId) {
         case 128: return shared;
         case 129: return raw;
         case 131: return map;
+        case 132: return xse;
+        case 133: return tmp;
         default: return none;
     }
 }
@@ -238,8 +304,10 @@ const std::vector<ToolbarResource>& Toolbars() {
         // The map check, cross-section and template bars are shown and hidden by their views'
         // "Add / Ins Toolbar" (32847).
         {132, "Add/Insert", {cmd::kAddMapRecord, cmd::kInsertMapRecord}, 131, cmd::kMapToolbar},
-        {134, "Add/Insert", {32843, 32844, 32845, 32846}, 132, 32847},
-        {135, "Add/Insert", {32861, 32844, 32860, 32846}, 133, 32847},
+        {134, "Add/Insert", {cmd::kAddStation, cmd::kAddPoint, cmd::kInsertStation, cmd::kInsertPoint}, 132,
+         cmd::kXseToolbar},
+        {135, "Add/Insert", {cmd::kAddTemplate, cmd::kAddPoint, cmd::kInsertTemplate, cmd::kInsertPoint}, 133,
+         cmd::kXseToolbar},
     };
     return bars;
 }
@@ -269,11 +337,26 @@ constexpr ButtonInfo kButtons[] = {
     {cmd::kAddComment, cmd::kInsertComment, "Cm", "Comment"},
 };
 
+// The cross-section and template bars hold Add and Insert together.
+struct RowButton {
+    int id;
+    const char* text;
+    const char* tip;
+};
+
+constexpr RowButton kRowButtons[] = {
+    {cmd::kAddStation, "+Sta", "Add Station"},    {cmd::kInsertStation, "Ins Sta", "Insert Station"},
+    {cmd::kAddTemplate, "+Tmp", "Add Template"},  {cmd::kInsertTemplate, "Ins Tmp", "Insert Template"},
+    {cmd::kAddPoint, "+Pt", "Add Point"},         {cmd::kInsertPoint, "Ins Pt", "Insert Point"},
+};
+
 }  // namespace
 
 std::string ButtonText(int id) {
     for (const ButtonInfo& b : kButtons)
         if (b.add == id || b.insert == id) return b.text;
+    for (const RowButton& b : kRowButtons)
+        if (b.id == id) return b.text;
     if (id == cmd::kAddMapRecord) return "Add";
     if (id == cmd::kInsertMapRecord) return "Ins";
     return {};
@@ -284,6 +367,8 @@ std::string CommandTip(int id) {
         if (b.add == id) return std::string("Add ") + b.record;
         if (b.insert == id) return std::string("Insert ") + b.record;
     }
+    for (const RowButton& b : kRowButtons)
+        if (b.id == id) return b.tip;
     switch (id) {
         case cmd::kAddMapRecord: return "Add Course";
         case cmd::kInsertMapRecord: return "Insert Course";

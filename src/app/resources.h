@@ -48,7 +48,7 @@ struct MenuItem {
 };
 
 // The menu bar of a resource: 128 while no document is open, 129 for raw data documents, 131
-// for map check documents. A top-level item with an id is a command of the menu bar itself.
+// for map check documents, 132 and 133 for cross-section and template documents. A top-level item with an id is a command of the menu bar itself.
 // Empty for ids without a menu.
 [[nodiscard]] const std::vector<MenuItem>& MenuResource(int resourceId);
 
@@ -57,7 +57,8 @@ struct Accelerator {
     const char* keys;  // "Ctrl+Shift+O", "Alt+Backspace", "Del", "F3", ...
 };
 
-// The accelerators of a resource (128 shared, 129 raw data, 131 map check).
+// The accelerators of a resource (128 shared, 129 raw data, 131 map check, 132 cross section,
+// 133 template).
 [[nodiscard]] const std::vector<Accelerator>& AcceleratorResource(int resourceId);
 
 struct ToolbarResource {

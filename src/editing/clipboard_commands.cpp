@@ -30,6 +30,7 @@ void PasteRows(CRawView& view, std::string_view text, int row) {
     }
     if (records.empty()) return;
     row = std::clamp(row, 1, DataRows(view) + 1);
+    if (!view.AcceptsInsert(row, records)) return;
     view.RecordStep(std::make_unique<InsertRowsStep>(view, row, std::move(records)), true);
 }
 

@@ -69,4 +69,23 @@ inline constexpr int kInsertMapRecord = 32842;
 inline constexpr int kMapToolbar = 32847;
 inline constexpr int kValidateMapRecords = 32852;
 
+// The cross-section and template views: Add and Insert of a station (a template in a template
+// document) and of a point, their toolbar (the same command as the map check view's, each view
+// showing its own bar), the record check, and the units of typed values.
+inline constexpr int kAddStation = 32843;
+inline constexpr int kAddPoint = 32844;
+inline constexpr int kInsertStation = 32845;
+inline constexpr int kInsertPoint = 32846;
+inline constexpr int kAddTemplate = 32861;
+inline constexpr int kInsertTemplate = 32860;
+inline constexpr int kXseToolbar = kMapToolbar;
+inline constexpr int kValidateXseRecords = 32850;
+inline constexpr int kValidateTmpRecords = 32853;
+inline constexpr int kUsFoot = 32862;
+inline constexpr int kMeters = 32864;
+inline constexpr int kIntlFoot = 32865;
+inline constexpr int kFeet = 32866;
+// Shows or hides the section plot beside the grid.
+inline constexpr int kSectionPlot = 32899;
+
 }  // namespace vk::cmd

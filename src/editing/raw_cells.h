@@ -34,6 +34,7 @@ struct ValueCheck {
     int width = 0;         // Distance, Height: cell width
     bool sign = false;     // Distance, Height: negative values allowed
     bool convert = false;  // Distance, Height: a trailing "*" converts from the other unit
+    bool keepZero = false;  // Distance: a zero is kept in its normal form instead of emptied
     int extra = 0;         // Comment: characters allowed beyond the description length
 };
 

@@ -99,9 +99,10 @@ void DropZerosBeyondFive(std::string& text) {
     while (text.size() - dot - 1 > 5 && text.back() == '0') text.pop_back();
 }
 
-bool CheckDistance(std::string& text, int width, bool sign, bool convert, const FileSettings& s) {
+bool CheckDistance(std::string& text, int width, bool sign, bool convert, const FileSettings& s,
+                   bool keepZero = false) {
     Trim(text);
-    if (OnlyZeros(text)) {
+    if (text.empty() || (!keepZero && OnlyZeros(text))) {
         text.clear();
         return true;
     }
@@ -170,7 +171,8 @@ bool CheckRawValue(const ValueCheck& check, std::string& text, const CheckContex
         }
         case CheckKind::Angle: return CheckAngle(text, s);
         case CheckKind::Bearing: return CheckBearing(text, s);
-        case CheckKind::Distance: return CheckDistance(text, check.width, check.sign, check.convert, s);
+        case CheckKind::Distance:
+            return CheckDistance(text, check.width, check.sign, check.convert, s, check.keepZero);
         case CheckKind::Height:
             if (TrimmedRightView(text).ends_with('*'))
                 return CheckDistance(text, check.width, check.sign, check.convert, s);

@@ -66,7 +66,9 @@ void CRawGrid::RedrawCaptions() {
 
 void CRawGrid::OnCurrentCellChanged(CellPos previous) {
     const CellPos now = GetCurrentCell();
-    if (previous.row != now.row) RedrawCaptions();
+    if (previous.row == now.row) return;
+    RedrawCaptions();
+    view_.OnCurrentRowChanged(now.row);
 }
 
 }  // namespace vk

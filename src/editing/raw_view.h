@@ -42,6 +42,11 @@ struct ToolbarRequest {
     bool templates = false;
 };
 
+// The commands only a raw data view has: adding and inserting its record types, its two
+// toolbars, its record check switch, the change tools of point IDs and heights and coordinates
+// from a file. Views of other kinds pass them over.
+[[nodiscard]] bool IsRawOnlyCommand(int id);
+
 class CRawView : public View, public CommandTarget, public GridListener {
 public:
     CRawView(CRawDoc& doc, Ui& ui);
@@ -173,6 +178,14 @@ public:
     // Completes it: an incomplete Foresight becomes an Instrument Point with its defaults; an
     // incomplete Instrument Point is removed. Both are undo steps.
     virtual void CompleteLastRow(int type);
+    // Whether Add may append a record of the type, and whether Insert and Paste may insert
+    // records before a row; a refused command changes nothing and records no step.
+    [[nodiscard]] virtual bool AcceptsAdd(int /*type*/) const { return true; }
+    [[nodiscard]] virtual bool AcceptsInsert(int /*row*/, const RecordList& /*records*/) const { return true; }
+    // The last row that Delete of the whole rows top to bottom removes.
+    [[nodiscard]] virtual int DeletionEnd(int /*top*/, int bottom) const { return bottom; }
+    // The current cell moved to another row.
+    virtual void OnCurrentRowChanged(int /*row*/) {}
 
     // Cells: value check, keystroke filter, kind, field texts, what a cell shows.
     virtual bool CheckCellValue(std::string& text, int row, int col, std::string* code) const;

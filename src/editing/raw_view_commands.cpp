@@ -51,6 +51,13 @@ const TypeCommand* FindTypeCommand(int id, bool& insert) {
 
 }  // namespace
 
+bool IsRawOnlyCommand(int id) {
+    bool insert = false;
+    return FindTypeCommand(id, insert) || id == cmd::kAddToolbar || id == cmd::kInsertToolbar ||
+           id == cmd::kValidateRawRecords || id == cmd::kChangePointId || id == cmd::kChangeHeight ||
+           id == cmd::kCoordsFromFile;
+}
+
 // ---- Command routing -------------------------------------------------------------------
 
 bool CRawView::OnCommand(int id) {
@@ -120,6 +127,7 @@ void CRawView::CommitEdit() {
 
 void CRawView::Add(int type) {
     CommitEdit();
+    if (!AcceptsAdd(type)) return;
     RecordStep(std::make_unique<AddRecordStep>(*this, type), true);
 }
 
@@ -131,7 +139,9 @@ void CRawView::Insert(int type) {
     }
     RecordList records;
     records.push_back(CreateRecord(type));
-    RecordStep(std::make_unique<InsertRowsStep>(*this, InsertionRow(), std::move(records)), true);
+    const int row = InsertionRow();
+    if (!AcceptsInsert(row, records)) return;
+    RecordStep(std::make_unique<InsertRowsStep>(*this, row, std::move(records)), true);
 }
 
 int CRawView::InsertionRow() const {
@@ -169,6 +179,7 @@ void CRawView::DeleteSelection() {
     int top, left, bottom, right;
     if (!SelectedData(top, left, bottom, right)) return;
     if (WholeRowsSelected()) {
+        bottom = std::clamp(DeletionEnd(top, bottom), bottom, DataRowCount());
         RecordStep(std::make_unique<DeleteRowsStep>(*this, top, bottom - top + 1), true);
     } else {
         ClearSelection();

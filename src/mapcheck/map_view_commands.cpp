@@ -9,20 +9,6 @@
 
 namespace vk {
 
-namespace {
-
-// The commands only a raw data view has: adding and inserting its record types, its two
-// toolbars and its record check switch, the change tools of point IDs and heights (courses
-// have neither) and coordinates from a file.
-bool IsRawOnlyCommand(int id) {
-    return (id >= cmd::kAddForesight && id <= cmd::kInsertComment) || id == cmd::kAddForesightTie ||
-           id == cmd::kInsertForesightTie || id == cmd::kAddStandardError || id == cmd::kInsertStandardError ||
-           id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kValidateRawRecords ||
-           id == cmd::kChangePointId || id == cmd::kChangeHeight || id == cmd::kCoordsFromFile;
-}
-
-}  // namespace
-
 bool CMapView::OnCommand(int id) {
     switch (id) {
         case cmd::kAddMapRecord: AddObservation(false, false); return true;
