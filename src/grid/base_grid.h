@@ -168,6 +168,8 @@ public:
     // A double click (it replaces the second press; the release after it is ignored).
     void OnLButtonDblClk(int x, int y);
     [[nodiscard]] MouseMode GetMouseMode() const { return mouseMode_; }
+    // The cell under the last press of the button (invalid when it was outside the cells).
+    [[nodiscard]] CellPos PressedCell() const { return pressedCell_; }
     [[nodiscard]] GridCursor GetCursor() const { return cursor_; }
     [[nodiscard]] SizingLine GetSizingLine() const { return sizingLine_; }
 

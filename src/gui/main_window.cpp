@@ -33,6 +33,7 @@
 #include "gui/print_commands.h"
 #include "gui/map_check_dock.h"
 #include "gui/qt_ui.h"
+#include "gui/xse_plot_dock.h"
 #include "settings/user_defaults_io.h"
 
 namespace vk {
@@ -49,7 +50,9 @@ bool IsFrameCommand(int id) {
 bool IsToggle(int id) {
     return id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kValidateRawRecords ||
            id == cmd::kViewToolbar || id == cmd::kViewStatusBar || id == cmd::kMapToolbar || id == cmd::kClosurePanel ||
-           id == cmd::kValidateMapRecords;
+           id == cmd::kValidateMapRecords || id == cmd::kValidateXseRecords || id == cmd::kValidateTmpRecords ||
+           id == cmd::kUsFoot || id == cmd::kIntlFoot || id == cmd::kFeet || id == cmd::kMeters ||
+           id == cmd::kSectionPlot;
 }
 
 QKeySequence KeysOf(const char* keys) {
@@ -77,6 +80,8 @@ MainWindow::MainWindow(VKEditorApp& app, QtUi& ui, SettingsStore& settings)
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    plotDock_ = new XsePlotDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, plotDock_);
 
     print_ = new PrintCommands(app_, ui_, this);
     help_ = new HelpCommands(this);
@@ -119,6 +124,8 @@ void MainWindow::CreateActions() {
     CollectIds(MenuResource(128), ids);
     CollectIds(MenuResource(129), ids);
     CollectIds(MenuResource(131), ids);
+    CollectIds(MenuResource(132), ids);
+    CollectIds(MenuResource(133), ids);
     for (const ToolbarResource& bar : Toolbars())
         for (int id : bar.buttons)
             if (id) ids.emplace_back(id, CommandTip(id));
@@ -315,7 +322,7 @@ void MainWindow::RunCommand(int id) {
                 help_->Run(id, ActiveView());
                 break;
             }
-            if (!RouteToEditor(id)) RouteCommand({ActiveView(), &app_}, id);
+            if (!RouteToEditor(id)) RouteCommand({ActiveView(), plotDock_, &app_}, id);
             if (id == cmd::kAddToolbar || id == cmd::kInsertToolbar || id == cmd::kMapToolbar) ApplyToolbarRule();
             break;
     }
@@ -336,7 +343,7 @@ void MainWindow::UpdateCommands() {
         } else if (HelpCommands::Handles(id)) {
             state.enabled = true;
         } else {
-            state = RouteUpdate({view, &app_}, id);
+            state = RouteUpdate({view, plotDock_, &app_}, id);
         }
         action->setEnabled(state.enabled);
         if (action->isCheckable()) action->setChecked(state.checked);
@@ -388,6 +395,7 @@ void MainWindow::RemoveView(CRawView& view) {
         if (auto* grid = qobject_cast<GridWidget*>(window->widget())) grid->DetachGrid();
         if (app_.ActiveView() == &view) app_.SetActiveView(nullptr);
         mapDock_->Forget(view);
+        plotDock_->Forget(view);
         RemoveSubWindow(window);
         break;
     }
@@ -423,6 +431,7 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* window) {
     CRawView* view = it == views_.end() ? nullptr : it->second;
     if (!view && mdi_->activeSubWindow() && views_.count(mdi_->activeSubWindow())) return;
     app_.SetActiveView(view);
+    plotDock_->Follow(view);
     const int resource = view ? app_.ResourceIdOf(*view) : 128;
     BuildMenus(resource);
     ApplyShortcuts(resource);

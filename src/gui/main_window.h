@@ -29,6 +29,7 @@ class MapCheckDock;
 class QtUi;
 class SettingsStore;
 class VKEditorApp;
+class XsePlotDock;
 struct MenuItem;
 
 class MainWindow : public QMainWindow {
@@ -51,6 +52,8 @@ public:
     // The dock with the map check panel.
     [[nodiscard]] MapCheckDock* MapDock() const { return mapDock_; }
     [[nodiscard]] HelpCommands& Help() const { return *help_; }
+    // The dock of the section plot of cross-section and template views.
+    [[nodiscard]] XsePlotDock* PlotDock() const { return plotDock_; }
 
     // The toolbar context menu: the standard toolbar and those of the current document kind.
     QMenu* createPopupMenu() override;
@@ -98,6 +101,7 @@ private:
     QtUi& ui_;
     SettingsStore& settings_;
     QMdiArea* mdi_ = nullptr;
+    XsePlotDock* plotDock_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, QToolBar*> toolbars_;
     std::map<QMdiSubWindow*, CRawView*> views_;

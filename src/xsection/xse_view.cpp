@@ -148,10 +148,9 @@ void CXseView::CompleteLastRow(int type) {
 
 void CXseView::OnGridNotify(int controlId, int code) {
     CRawView::OnGridNotify(controlId, code);
-    const CellRange sel = grid_->GetSelection();
-    // A double click on a header cell has selected that column.
-    if (code == kNotifyDoubleClick && sel.IsValid() && sel.top == 0 && sel.left == sel.right)
-        SortByColumn(sel.left);
+    // A double click on the header cell of a column sorts by it.
+    const CellPos pressed = grid_->PressedCell();
+    if (code == kNotifyDoubleClick && pressed.IsValid() && pressed.row == 0) SortByColumn(pressed.col);
 }
 
 void CXseView::SortByColumn(int column) {

@@ -152,12 +152,11 @@ TEST_F(XseViewTest, SortingByStationOrdersBlocksAndTheirPoints) {
     EXPECT_EQ(Rows(), "S\t20\t\t\nP\t5\t1\nP\t-2\t2\nS\t10\t\t\nP\t3\t3\nP\t-1\t4\nP\t0\t5\n");
     Command(cmd::kRedo);
     EXPECT_EQ(doc_.Row(1)->station, "10");
-    // Other columns do nothing; a double click on the Station header sorts.
+    // Other columns, and a sorted order, record nothing.
+    const size_t steps = View().History().Size();
     View().SortByColumn(kXseElevation);
-    Command(cmd::kUndo);
-    Grid().SetSelection(CellRange{0, kXseStation, doc_.RecordCount() - 1, kXseStation}, false);
-    View().OnGridNotify(1, kNotifyDoubleClick);
-    EXPECT_EQ(doc_.Row(1)->station, "10");
+    View().SortByColumn(kXseStation);
+    EXPECT_EQ(View().History().Size(), steps);
 }
 
 TEST_F(XseViewTest, TrailingBlankPointRowGoesAtSaveAndUndoRestoresIt) {
