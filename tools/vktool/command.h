@@ -54,4 +54,11 @@ extern const Command kMapCheckCommand;
 extern const Command kDescTableCommand;
 extern const Command kDescTableCreateCommand;
 
+// Cross-section (.cew) and template (.ctp) files for dump, rewrite and check: the same
+// conventions as for raw data files; a pair is named by its data file.
+[[nodiscard]] bool IsXseFile(const std::string& path);
+int DumpXseFile(const std::string& path);
+int RewriteXseFile(const std::string& in, const std::string& out);
+int CheckXseFile(const std::string& path);
+
 }  // namespace vktool

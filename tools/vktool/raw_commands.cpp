@@ -18,6 +18,7 @@ namespace {
 
 int Dump(const std::string& path) {
     if (IsMapCheckFile(path)) return DumpMapFile(path);
+    if (IsXseFile(path)) return DumpXseFile(path);
     vk::StderrUi ui;
     vk::AppState app;
     vk::SystemClock clock;
@@ -30,6 +31,7 @@ int Dump(const std::string& path) {
 
 int Rewrite(const std::string& in, const std::string& out) {
     if (IsMapCheckFile(in)) return RewriteMapFile(in, out);
+    if (IsXseFile(in)) return RewriteXseFile(in, out);
     vk::StderrUi ui;
     vk::AppState app;
     vk::SystemClock clock;
@@ -50,6 +52,10 @@ int Check(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (IsMapCheckFile(path)) {
             status = std::max(status, CheckMapFile(path));
+            continue;
+        }
+        if (IsXseFile(path)) {
+            status = std::max(status, CheckXseFile(path));
             continue;
         }
         vk::StderrUi ui;
@@ -97,7 +103,8 @@ int RunCheck(const std::vector<std::string>& operands) {
 const Command kDumpCommand{
     "dump",
     "  dump FILE.vkr          List the header and every data record of a raw data file.\n"
-    "  dump FILE.vkm          The same for a map check file (see below).\n",
+    "  dump FILE.vkm          The same for a map check file (see below).\n"
+    "  dump FILE.cew          The same for a cross-section or template (.ctp) file pair.\n",
     "dump output: the first line is\n"
     "  header job=\"..\" operator=\"..\" date=\"..\" temperature=\"..\" pressure=\"..\"\n"
     "         client=\"..\" book=\"..\" page=\"..\" note=\"..\" desclen=N version=\"..\"\n"
@@ -117,7 +124,19 @@ const Command kDumpCommand{
     "with TYPE 23 to 25 and KIND \"Line\", \"Tang Curve\" or \"NTng Curve\"; MASK holds the six\n"
     "file options (1 degrees, 2 bearings, 4 azimuths from north, 8 feet, 16 US survey foot,\n"
     "32 curves by chord). check prints KIND as CATEGORY and columns 1 to 8. rewrite of a file\n"
-    "without courses and with a blank header writes nothing (status 1), as Save does.\n",
+    "without courses and with a blank header writes nothing (status 1), as Save does.\n"
+    "\n"
+    "Cross-section (.cew) and template (.ctp) files are pairs of the suite's indexed store: the\n"
+    "data file named (ROAD.CEW) and its index (ROAD.CEX; for templates .CTP and .CTX), found\n"
+    "whatever the case of their names. Their listing is\n"
+    "  header name=\"..\" template=0|1 stations=N points=N\n"
+    "  ROW 31 Station station=\"..\" left-slope=\"..\" right-slope=\"..\"\n"
+    "  ROW 32 Point offset=\"..\" elevation=\"..\"\n"
+    "one line per grid row, a station row before its point rows (\"Template\" rows with a\n"
+    "template=\"..\" field in a template file). rewrite writes the pair under OUT's name (OUT of\n"
+    "the same kind: .cew or .ctp), beside the old pair first so that a pair is never left half\n"
+    "written, without the row check (rows Save leaves out are left out). check lists those rows:\n"
+    "KIND as CATEGORY and columns 1 to 5 (Station, Left Slope, Right Slope, Offset, Elevation).\n",
     RunDump};
 
 const Command kRewriteCommand{
@@ -129,9 +148,9 @@ const Command kRewriteCommand{
 
 const Command kCheckCommand{
     "check",
-    "  check FILE...          Open each raw data or map check file as the editor does and\n"
-    "                         run the record check of Save on every data record; the files\n"
-    "                         are not changed.\n",
+    "  check FILE...          Open each raw data, map check, cross-section or template file as\n"
+    "                         the editor does and run the record check of Save on every data\n"
+    "                         record; the files are not changed.\n",
     "check output: one line per incomplete record, nothing for a complete one:\n"
     "  FILE:INDEX: CATEGORY: column COLUMN: CAPTION\n"
     "FILE is the path as given, INDEX the data record's index (from 1), CATEGORY its record\n"
