@@ -5,13 +5,18 @@
 // lot_with_curve.vkm is the boundary of a small lot with a curve, as a map check file.
 // CONTROL.VKC/CONTROL.VKI is a coordinate file (layout version 3) of the control around it, to
 // try Insert > Coords From File on.
+// ROAD7.CEW (with ROAD7.CEX) holds ground cross sections of a road at four stations, and
+// TWOLANE.CTP (with TWOLANE.CTX) two design templates of the same road.
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "coords/coord_file.h"
 #include "core/raw_doc.h"
 #include "mapcheck/map_doc.h"
+#include "xsection/xse_doc.h"
 #include "platform/app_state.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
@@ -215,6 +220,72 @@ bool MakeControlFile(const std::string& folder) {
     return ok;
 }
 
+// A station (template) row and its points, given as offset/elevation pairs.
+void AddSection(vk::CXseDoc& doc, const char* station, const char* left, const char* right,
+                std::initializer_list<std::pair<const char*, const char*>> points) {
+    doc.AppendNewRecord(vk::XseType::kStation);
+    vk::XseRecord& row = *doc.Row(doc.RecordCount() - 1);
+    row.station = station;
+    row.leftSlope = left;
+    row.rightSlope = right;
+    for (const auto& [offset, elevation] : points) {
+        doc.AppendNewRecord(vk::XseType::kPoint);
+        vk::XseRecord& point = *doc.Row(doc.RecordCount() - 1);
+        point.offset = offset;
+        point.elevation = elevation;
+    }
+}
+
+bool SaveSections(vk::CXseDoc& doc, const std::string& path) {
+    doc.validateRecords = false;
+    return doc.OnSaveDocument(path);
+}
+
+// Ground sections of a rural road every 20 m: the ditches, the road edges and the crown.
+bool MakeCrossSection(const std::string& folder) {
+    vk::ScriptedUi ui;
+    vk::AppState app;
+    vk::FixedClock clock("05/14/26");
+    vk::CXseDoc doc(ui, app, clock);
+    doc.OnNewDocument();
+    AddSection(doc, "0.00000", "2.00000", "2.00000",
+               {{"-15.00000", "101.42000"}, {"-9.50000", "100.61000"}, {"-6.00000", "99.87000"},
+                {"-3.50000", "100.52000"}, {"0.00000", "100.64000"}, {"3.50000", "100.55000"},
+                {"6.00000", "99.91000"}, {"9.50000", "100.74000"}, {"15.00000", "101.60000"}});
+    AddSection(doc, "20.00000", "2.00000", "2.00000",
+               {{"-15.00000", "101.88000"}, {"-9.00000", "100.97000"}, {"-6.00000", "100.12000"},
+                {"-3.50000", "100.78000"}, {"0.00000", "100.90000"}, {"3.50000", "100.80000"},
+                {"6.00000", "100.15000"}, {"9.00000", "101.02000"}, {"15.00000", "102.05000"}});
+    AddSection(doc, "40.00000", "", "3.00000",
+               {{"-14.00000", "102.31000"}, {"-6.00000", "100.44000"}, {"-3.50000", "101.10000"},
+                {"0.00000", "101.21000"}, {"3.50000", "101.12000"}, {"6.00000", "100.47000"},
+                {"12.00000", "101.38000"}});
+    AddSection(doc, "60.00000", "", "3.00000",
+               {{"-12.00000", "102.70000"}, {"-6.00000", "100.76000"}, {"-3.50000", "101.43000"},
+                {"0.00000", "101.55000"}, {"3.50000", "101.44000"}, {"6.00000", "100.80000"},
+                {"11.00000", "101.66000"}});
+    return SaveSections(doc, folder + "/ROAD7.CEW");
+}
+
+// Two design templates: a two-lane road with 2.5 % crossfall and ditches, and the same with a
+// 2 m shoulder on the right.
+bool MakeTemplate(const std::string& folder) {
+    vk::ScriptedUi ui;
+    vk::AppState app;
+    vk::FixedClock clock("05/14/26");
+    vk::CTmpDoc doc(ui, app, clock);
+    doc.OnNewDocument();
+    AddSection(doc, "1", "2.00000", "2.00000",
+               {{"-6.50000", "-0.88750"}, {"-5.00000", "-0.13750"}, {"-3.50000", "-0.08750"},
+                {"0.00000", "0.00000"}, {"3.50000", "-0.08750"}, {"5.00000", "-0.13750"},
+                {"6.50000", "-0.88750"}});
+    AddSection(doc, "2", "2.00000", "3.00000",
+               {{"-6.50000", "-0.88750"}, {"-5.00000", "-0.13750"}, {"-3.50000", "-0.08750"},
+                {"0.00000", "0.00000"}, {"3.50000", "-0.08750"}, {"5.50000", "-0.18750"},
+                {"7.00000", "-0.98750"}});
+    return SaveSections(doc, folder + "/TWOLANE.CTP");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,5 +295,7 @@ int main(int argc, char** argv) {
     }
     const bool made = MakeClosedTraverse(argv[1]);
     const bool lot = MakeLotWithCurve(argv[1]);
-    return made && lot && MakeControlFile(argv[1]) ? 0 : 1;
+    const bool control = MakeControlFile(argv[1]);
+    const bool sections = MakeCrossSection(argv[1]) && MakeTemplate(argv[1]);
+    return made && lot && control && sections ? 0 : 1;
 }
