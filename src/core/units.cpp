@@ -194,14 +194,17 @@ double DecimalNumber(std::string_view s) {
 
 std::string PrintFixed(double value, int decimals, int width) {
     decimals = PrecisionOrDefault(decimals);
-    // The integer part of a double has at most 309 digits.
-    std::string out(static_cast<size_t>(decimals) + 330, '\0');
-    const auto result = std::to_chars(out.data(), out.data() + out.size(), value,
+    // The integer part of a double has at most 309 digits. Short texts are made on the stack,
+    // so printing a number costs no allocation beyond its own text.
+    char small[64];
+    const bool fits = std::fabs(value) < 1e15 && decimals <= 40;  // sign, 16 digits, point, decimals
+    std::string big(fits ? 0 : static_cast<size_t>(decimals) + 330, '\0');
+    char* const first = fits ? small : big.data();
+    const auto result = std::to_chars(first, first + (fits ? sizeof small : big.size()), value,
                                       std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
         return std::string();  // cannot happen: the buffer is large enough
-    out.resize(static_cast<size_t>(result.ptr - out.data()));
-    return PadLeft(std::move(out), width);
+    return PadLeft(std::string(first, result.ptr), width);
 }
 
 std::string PrintGeneral(double value, int significant) {

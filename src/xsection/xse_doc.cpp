@@ -155,6 +155,9 @@ bool CXseDoc::ReadRows(XseFile& file) {
         GetUi().Tell(LoadString(kIdsErrorReadingFile), MsgIcon::Exclamation);
         return false;
     }
+    // Room for the points and a station row for every few of them.
+    const size_t points = file.PointCount();
+    records_.reserve(points + points / 8 + 2);
     AppendNewRecord(0);  // the placeholder of row 0
     std::string section;  // the key of the point that began the current station
     do {
@@ -163,7 +166,7 @@ bool CXseDoc::ReadRows(XseFile& file) {
             section = point.key;
         }
         records_.push_back(Entry{std::make_unique<XseRecord>(XseRecord::PointFrom(point.record, templateFlag))});
-    } while (file.Next(point));
+    } while (file.Walk(point));
     SetModifiedFlag(false);
     // A walk cut short by a damaged file is not a document: saving it would lose the rest.
     if (file.Error() != kStoreOk) {

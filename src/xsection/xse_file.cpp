@@ -1,5 +1,6 @@
 #include "xsection/xse_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "store/indexed_store.h"
@@ -34,10 +35,12 @@ int XseFile::Open(const std::string& dataName, const std::string& indexName, boo
         return error_;
     }
     context_.lastStation = context_.lastOffset = kXseNoLast;
+    lastKey_.clear();
     XsePoint last;
     if (Last(last)) {
         context_.lastStation = last.record.station;
         context_.lastOffset = last.record.offset;
+        lastKey_ = last.key;
     } else if (error_ != kStoreOk) {
         const int error = error_;
         (void)store_.CloseFile(index, kCloseMode);
@@ -103,6 +106,22 @@ bool XseFile::Next(XsePoint& point) {
     return Found(position, key, point);
 }
 
+bool XseFile::Walk(XsePoint& point) {
+    std::string key;
+    const uint32_t position = store_.NextKey(context_.indexFile, key);
+    if (position != 0 && !(key > point.key)) {
+        error_ = kStoreFatalBadTree;
+        return false;
+    }
+    return Found(position, key, point);
+}
+
+uint32_t XseFile::PointCount() const {
+    const StoreHeader* header = store_.Header(context_.dataFile);
+    if (!header) return 0;
+    return std::min<uint32_t>(header->activeCount, header->logicalEnd / kXseRecordLength);
+}
+
 bool XseFile::NextOfStation(XsePoint& point) {
     XsePoint next = point;
     if (!Next(next) || !SameKeyStation(next.key, point.key)) return false;
@@ -148,11 +167,14 @@ int XseFile::Write(XseFileRecord record) {
     std::array<uint8_t, kXseRecordLength> bytes{};
     record.EncodeTo(bytes.data());
     const int data = context_.dataFile, index = context_.indexFile;
-    if (const uint32_t position = store_.GetKey(index, key); position != 0) {
-        context_.position = static_cast<int32_t>(position);
-        return error_ = store_.WriteRecord(data, position, bytes);
+    // Points written in key order (as a save writes them) are each beyond the last key.
+    if (key <= lastKey_) {
+        if (const uint32_t position = store_.GetKey(index, key); position != 0) {
+            context_.position = static_cast<int32_t>(position);
+            return error_ = store_.WriteRecord(data, position, bytes);
+        }
+        if ((error_ = store_.ErrorNumber()) != kStoreOk) return error_;
     }
-    if ((error_ = store_.ErrorNumber()) != kStoreOk) return error_;
     const uint32_t position = store_.NewRecord(data);
     if (position == 0) return error_ = store_.ErrorNumber();
     const bool beyond = record.station > context_.lastStation ||
@@ -166,6 +188,7 @@ int XseFile::Write(XseFileRecord record) {
         return error_ = error;
     }
     context_.position = static_cast<int32_t>(position);
+    if (key > lastKey_) lastKey_ = key;
     if (beyond) {
         context_.lastStation = record.station;
         context_.lastOffset = record.offset;

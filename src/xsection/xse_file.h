@@ -40,6 +40,9 @@ public:
     [[nodiscard]] bool Last(XsePoint& point);
     // The point after the given one in key order, of any station.
     [[nodiscard]] bool Next(XsePoint& point);
+    // The point after the one the last lookup or step found, in key order: the walk through a
+    // whole file, which needs no lookup of its own.
+    [[nodiscard]] bool Walk(XsePoint& point);
     // The point after the given one when it belongs to the same station.
     [[nodiscard]] bool NextOfStation(XsePoint& point);
     [[nodiscard]] bool FirstOfStation(double station, XsePoint& point);
@@ -55,6 +58,9 @@ public:
     [[nodiscard]] int DeleteStation(double station);
 
     [[nodiscard]] int Error() const { return error_; }
+    // The number of points the open data file holds by its header (no more than it has room
+    // for).
+    [[nodiscard]] uint32_t PointCount() const;
 
 private:
     // Reads the record of a key found at position; false on a failed read.
@@ -65,6 +71,8 @@ private:
     IndexedStore& store_;
     XseFileContext& context_;
     int error_ = 0;
+    // The greatest key of the file: a key beyond it needs no lookup before it is added.
+    std::string lastKey_;
 };
 
 }  // namespace vk

@@ -34,6 +34,10 @@ XseFileRecord XseFileRecord::DecodeFrom(const uint8_t* bytes) {
 double RoundTo5(double value) {
     // Values too large to have decimals are their own rounding (and are not printed whole).
     if (!std::isfinite(value) || std::fabs(value) >= 1e15) return value;
+    // A value that is already the double nearest to a number of five decimals (every value
+    // read from a row's text of five decimals) prints as that number and reads back as itself.
+    const double scaled = std::nearbyint(value * 1e5);
+    if (scaled / 1e5 == value) return value;
     return DecimalNumber(PrintFixed(value, 5));
 }
 
