@@ -12,7 +12,7 @@
 #include "editing/raw_grid.h"
 #include "gui/xse_plot_dock.h"
 #include "gui/xse_plot_widget.h"
-#include "main_window_fixture.h"
+#include "editor_window_fixture.h"
 #include "platform/scripted_ui.h"
 #include "xsection/xse_doc.h"
 #include "xsection/xse_view.h"
@@ -30,7 +30,7 @@ std::string Listing(const CXseDoc& doc) {
     return out;
 }
 
-class XseWindowTest : public test::MainWindowFixture {
+class XseWindowTest : public test::EditorWindowTest {
 protected:
     // The generator's pair of three stations (-5, 0, 12.5), each with offsets -10.2, 0 and 3.
     std::string RoadFile() {
