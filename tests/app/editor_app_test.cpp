@@ -70,8 +70,8 @@ TEST_F(EditorAppTest, TheCommandLineOpensEachExistingFileByItsKind) {
     EXPECT_EQ(app_.Documents()[1]->doc->GetPathName(), b);
     EXPECT_EQ(app_.Documents()[2]->type->kind, DocKind::MapCheck);
     EXPECT_EQ(app_.Documents()[2]->view->GetViewKind(), 1);
-    ASSERT_EQ(ui_.messages.size(), 1u);  // the cross-section file: not in this version
-    EXPECT_NE(ui_.messages[0].text.find("d.cew"), std::string::npos);
+    ASSERT_EQ(ui_.messages.size(), 1u);  // the cross-section file is no store pair
+    EXPECT_EQ(ui_.messages[0].text.rfind("Store ERROR ", 0), 0u) << ui_.messages[0].text;
     EXPECT_EQ(app_.RecentFiles().front(), map);
 }
 
