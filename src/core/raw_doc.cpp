@@ -340,9 +340,7 @@ int CRawDoc::CheckRecord(int index) {
         // Checked on its line: the check of the record the line would make.
         const ObservationFields fields(LineOf(entry), type);
         if (const int column = CheckObservation(fields, type)) return column;
-        LineLayout layout;
-        LayOutObservation(layout, fields, type, 0);
-        return FirstCutColumn(layout, Header()->descWidth);
+        return FirstCutObservationColumn(fields, type, Header()->descWidth);
     }
     CRawRecord* record = Peek(records_[static_cast<size_t>(index)]);
     if (!record) return 0;

@@ -1,5 +1,6 @@
 #include "core/raw_dump.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <span>
@@ -11,25 +12,39 @@
 
 namespace vk {
 
-void AppendQuoted(std::string& out, std::string_view value) {
+namespace {
+
+// The room a quoted value can take: its quotes and four bytes for each byte escaped as \xHH.
+constexpr size_t QuotedRoom(size_t size) { return 2 + 4 * size; }
+
+// Writes value quoted at `at`, which has QuotedRoom(value.size()) bytes; returns its end.
+char* QuoteInto(char* at, std::string_view value) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    out += '"';
-    size_t plain = 0;  // the start of a run of bytes written as they are
-    for (size_t i = 0; i < value.size(); ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        if (c >= 32 && c <= 126 && c != '\\' && c != '"') continue;
-        out.append(value.substr(plain, i - plain));
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += static_cast<char>(c);
+    *at++ = '"';
+    for (const char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 32 && c <= 126 && c != '\\' && c != '"') {
+            *at++ = ch;
+        } else if (c == '\\' || c == '"') {
+            *at++ = '\\';
+            *at++ = ch;
         } else {
-            const char escaped[] = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
-            out.append(escaped, sizeof escaped);
+            *at++ = '\\';
+            *at++ = 'x';
+            *at++ = kHex[c >> 4];
+            *at++ = kHex[c & 15];
         }
-        plain = i + 1;
     }
-    out.append(value.substr(plain));
-    out += '"';
+    *at++ = '"';
+    return at;
+}
+
+}  // namespace
+
+void AppendQuoted(std::string& out, std::string_view value) {
+    const size_t start = out.size();
+    out.resize(start + QuotedRoom(value.size()));
+    out.resize(static_cast<size_t>(QuoteInto(out.data() + start, value) - out.data()));
 }
 
 std::string QuoteValue(const std::string& value) {
@@ -41,7 +56,7 @@ std::string QuoteValue(const std::string& value) {
 namespace {
 
 using F = RawField;
-using Field = std::pair<const char*, RawField>;
+using Field = std::pair<std::string_view, RawField>;
 
 constexpr Field kForesight[] = {{"rod-height", F::RodHeight}, {"angle", F::Angle},         {"distance", F::Distance},
                                 {"vertical", F::Vertical},    {"foresight", F::Foresight}, {"code", F::Code},
@@ -86,14 +101,26 @@ std::span<const Field> FieldsOf(int type) {
 }
 
 // The fields of a record, or of an observation line read on the line.
+// Every field of a listed line is written straight into room made for all of them at once.
 template <class Fields>
 void AppendFields(std::string& out, const Fields& r, std::span<const Field> fields) {
-    for (const auto& [name, field] : fields) {
-        out += ' ';
-        out += name;
-        out += '=';
-        AppendQuoted(out, r[field]);
+    std::array<std::string_view, 12> values;
+    static_assert(std::size(kInstrument) <= 12 && std::size(kStandardError) <= 12, "the longest field lists");
+    size_t room = 0;
+    for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+        values[i] = r[fields[i].second];
+        room += 2 + fields[i].first.size() + QuotedRoom(values[i].size());
     }
+    const size_t start = out.size();
+    out.resize(start + room);
+    char* at = out.data() + start;
+    for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+        *at++ = ' ';
+        at = std::copy(fields[i].first.begin(), fields[i].first.end(), at);
+        *at++ = '=';
+        at = QuoteInto(at, values[i]);
+    }
+    out.resize(static_cast<size_t>(at - out.data()));
 }
 
 // An observation line's fields as its record has them: an Instrument Point's text is its

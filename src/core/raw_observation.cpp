@@ -58,6 +58,18 @@ ObservationFields::ObservationFields(std::string_view line, int type)
     for (const ObservationColumn& c : ObservationColumns(type)) texts_[i++] = Read(line, c);
 }
 
+int FirstCutObservationColumn(const ObservationFields& fields, int type, int descWidth) {
+    const size_t description = descWidth > 0 ? static_cast<size_t>(descWidth) : 0;
+    for (const ObservationColumn& c : ObservationColumns(type)) {
+        if (c.gridColumn == 0) continue;
+        const size_t room = c.gridColumn == 10 ? description : c.width;
+        const std::string_view text = fields[c.field];
+        // Blanks at the end are cut without loss.
+        if (text.size() > room && TrimmedRightView(text).size() > room) return c.gridColumn;
+    }
+    return 0;
+}
+
 void AppendObservationLine(std::string& out, std::string_view line, int type, size_t d) {
     const size_t start = out.size();
     out.resize(start + kRecordFixedWidth + d, ' ');

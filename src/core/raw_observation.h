@@ -72,6 +72,11 @@ void LayOutObservation(LineLayout& layout, const Fields& r, int type, size_t d) 
     }
 }
 
+// The grid column of the first field that a line with description length descWidth cannot
+// hold whole (saving would cut it), 0 when every field fits: what FirstCutColumn finds in the
+// fields' layout, without laying them out.
+[[nodiscard]] int FirstCutObservationColumn(const ObservationFields& fields, int type, int descWidth);
+
 // A field as the grid shows it: its column and its field.
 struct ShownField {
     int column;

@@ -208,6 +208,8 @@ TEST(RawRoundTrip, ObservationLinesReadOnTheLineAgreeWithTheirRecords) {
             const int checked = record.IsValid(true);
             ASSERT_EQ(CheckObservation(fields, type), checked) << testing::PrintToString(line);
             ASSERT_EQ(FirstCutColumn(layout, d), record.FirstCutColumn(d)) << testing::PrintToString(line) << " d " << d;
+            ASSERT_EQ(FirstCutObservationColumn(fields, type, d), record.FirstCutColumn(d))
+                << testing::PrintToString(line) << " d " << d;
         }
     }
     // Listed on their lines, and listed from their records once every record is made.

@@ -24,8 +24,17 @@ int Dump(const std::string& path) {
     vk::SystemClock clock;
     vk::CRawDoc doc(ui, app, clock);
     if (!doc.OnOpenDocument(path)) return kExitUsage;
-    // Streamed: a large file's listing is never held whole.
-    vk::DumpRawDocument(doc, [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
+    // Streamed: a large file's listing is never held whole, and goes out in large pieces.
+    std::string pending;
+    const auto flush = [&pending] {
+        std::fwrite(pending.data(), 1, pending.size(), stdout);
+        pending.clear();
+    };
+    vk::DumpRawDocument(doc, [&](std::string_view line) {
+        pending.append(line);
+        if (pending.size() >= (1 << 16)) flush();
+    });
+    flush();
     return doc.HadBadHeader() ? kExitRefused : kExitOk;
 }
 
