@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editing/raw_view.h"
 
@@ -89,6 +90,9 @@ public:
     [[nodiscard]] bool AcceptsSearchCell(int row, int col, int mode, int distanceForms) const override;
     [[nodiscard]] int GetDescColumn() const override { return 0; }
     [[nodiscard]] bool IsDataRecord(const Record& record) const override;
+    // The title line and the block at the top of every printed page.
+    [[nodiscard]] std::string PrintPageHeader() const override;
+    [[nodiscard]] std::vector<PrintField> PrintHeaderBlock() const override;
 
 private:
     void Changed();

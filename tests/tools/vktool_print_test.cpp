@@ -1,6 +1,7 @@
 // vktool print writes the pages of each sample file into a PDF without a display; pdftotext
-// (when installed) reads them back: the job header and page numbers on every page, and every
-// record's number once per column set, in order.
+// (when installed) reads them back: the job header (for the cross-section and template pairs,
+// what the document knows of itself) and page numbers on every page, and every record's number
+// once per column set, in order.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ struct Sample {
     const char* file;
     std::vector<std::string> fields;
     std::vector<std::string> absent = {};
+    const char* index = nullptr;  // the index of a pair, printed from a copy of both files
 };
 
 TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
@@ -44,11 +46,25 @@ TEST(VktoolPrint, SampleFilesBecomePdfsWithTheirHeaderAndRecordsInOrder) {
          {"Client:"}},
         {"../tests/data/mapcheck/courses/input.vkm",
          {"Vekor Map Check File", "Job: LOT 7", "Operator: SURVEYOR", "Date: 03/04/26", "Note: Lot 7 deed courses"}},
+        {"ROAD7.CEW",
+         {"Vekor Cross Section File: ROAD7.CEW", "Units: Feet (US survey foot)", "Stations: 4", "Points: 32",
+          "Station range: 0.00000 to 60.00000", "Offset range: -15.00000 to 15.00000"},
+         {"Job:"},
+         "ROAD7.CEX"},
+        {"TWOLANE.CTP",
+         {"Vekor Template File: TWOLANE.CTP", "Templates: 2", "Points: 14", "Offset range: -6.50000 to 7.00000"},
+         {"Job:", "Station range:"},
+         "TWOLANE.CTX"},
     };
     test::TempDir dir;
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.file);
-        const std::string in = std::string(VK_SOURCE_DIR) + "/examples/" + sample.file;
+        std::string in = std::string(VK_SOURCE_DIR) + "/examples/" + sample.file;
+        if (sample.index) {
+            for (const char* file : {sample.file, sample.index})
+                dir.Write(file, test::TempDir::Read(std::string(VK_SOURCE_DIR) + "/examples/" + file));
+            in = dir.File(sample.file);
+        }
         const std::string pdf = dir.File("out.pdf");
         // No display: the tool chooses Qt's offscreen platform itself.
         ASSERT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VKTOOL_PATH "' print '" + in + "' '" +

@@ -213,5 +213,36 @@ TEST_F(TmpViewTest, TemplateNumbersTakeDigitsOnly) {
     EXPECT_EQ(doc_.RecordCount(), 3);
 }
 
+// The top of a printed page: these files have no job header, so it says what the document
+// knows: its unit, its counts and ranges; values that are no numbers count as rows only.
+TEST_F(XseViewTest, PrintedHeaderGivesUnitsCountsAndRanges) {
+    NewWith({"S 20 - -", "P 3.5 100", "P *x* 99", "S 5 - -", "P -12.25 98", "S *1a* - -", "P 40 97"});
+    EXPECT_EQ(View().PrintPageHeader(), "Vekor Cross Section File: " + doc_.GetTitle());
+    auto block = [this] {
+        std::string out;
+        for (const PrintField& f : View().PrintHeaderBlock()) out += f.label + " " + f.value + "\n";
+        return out;
+    };
+    EXPECT_EQ(block(),
+              "Units: Feet (US survey foot)\nStations: 3\nPoints: 4\nStation range: 5 to 20\n"
+              "Offset range: -12.25 to 40\n");
+    Command(cmd::kIntlFoot);
+    EXPECT_NE(block().find("Units: Feet (international foot)\n"), std::string::npos);
+    Command(cmd::kMeters);
+    EXPECT_NE(block().find("Units: Metres\n"), std::string::npos);
+    NewWith({"S - - -"});
+    EXPECT_NE(block().find("Station range: none\nOffset range: none\n"), std::string::npos);
+}
+
+TEST_F(TmpViewTest, PrintedHeaderCountsTemplates) {
+    doc_.OnNewDocument();
+    AddRows(doc_, {"S 1 - -", "P -6 0", "P 6 0", "S 2 - -"});
+    MakeView();
+    EXPECT_EQ(View().PrintPageHeader(), "Vekor Template File: " + doc_.GetTitle());
+    std::string out;
+    for (const PrintField& f : View().PrintHeaderBlock()) out += f.label + " " + f.value + "\n";
+    EXPECT_EQ(out, "Units: Feet (US survey foot)\nTemplates: 2\nPoints: 2\nOffset range: -6 to 6\n");
+}
+
 }  // namespace
 }  // namespace vk::test
