@@ -76,10 +76,13 @@ void XsePlotWidget::paintEvent(QPaintEvent* /*event*/) {
     p.setPen(Qt::black);
     p.drawText(QRectF(f.left, 4, f.width, kTopMargin - 6), Qt::AlignLeft | Qt::AlignVCenter, title);
 
-    // Axes with their ticks, light grid lines and labels.
+    // Axes with their ticks, light grid lines and labels; a station without points has no
+    // numbers to show along them.
+    const std::vector<XsePlotPoint>& points = plot_.Points();
+    const bool empty = points.empty();
     int decimals = 0;
-    p.setPen(QColor(0xd8, 0xd8, 0xd8));
-    const std::vector<double> across = XseSectionPlot::Ticks(f.minOffset, f.maxOffset, 8, &decimals);
+    const std::vector<double> across =
+        empty ? std::vector<double>() : XseSectionPlot::Ticks(f.minOffset, f.maxOffset, 8, &decimals);
     for (double v : across) {
         const double x = f.X(v);
         p.setPen(QColor(0xe0, 0xe0, 0xe0));
@@ -88,7 +91,8 @@ void XsePlotWidget::paintEvent(QPaintEvent* /*event*/) {
         p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4));
         p.drawText(QRectF(x - 40, area.bottom() + 5, 80, metrics.height()), Qt::AlignHCenter, Number(v, decimals));
     }
-    const std::vector<double> up = XseSectionPlot::Ticks(f.minElevation, f.maxElevation, 6, &decimals);
+    const std::vector<double> up =
+        empty ? std::vector<double>() : XseSectionPlot::Ticks(f.minElevation, f.maxElevation, 6, &decimals);
     for (double v : up) {
         const double y = f.Y(v);
         p.setPen(QColor(0xe0, 0xe0, 0xe0));
@@ -108,11 +112,16 @@ void XsePlotWidget::paintEvent(QPaintEvent* /*event*/) {
                Qt::AlignHCenter, QStringLiteral("Elevation"));
     p.restore();
 
-    const std::vector<XsePlotPoint>& points = plot_.Points();
-    if (points.empty()) {
+    if (empty) {
         p.setPen(Qt::darkGray);
         p.drawText(area, Qt::AlignCenter, plot_.StationRow() ? QStringLiteral("No points") : QString());
         return;
+    }
+    // The centre line (offset 0), dashed, where the section reaches across it.
+    if (f.minOffset < 0 && f.maxOffset > 0) {
+        p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+        p.drawLine(QPointF(f.X(0), area.top()), QPointF(f.X(0), area.bottom()));
+        p.drawText(QRectF(f.X(0) + 3, area.top() + 2, 40, metrics.height()), Qt::AlignLeft, QStringLiteral("CL"));
     }
     // The profile in the colour of point rows, the current point in red.
     const uint32_t colour = view_->GetTypeColour(XseType::kPoint);

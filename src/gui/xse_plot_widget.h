@@ -31,7 +31,8 @@ public:
     [[nodiscard]] const XseSectionPlot& Plot() const { return plot_; }
     [[nodiscard]] XsePlotFrame Frame() const;
 
-    [[nodiscard]] QSize sizeHint() const override { return {360, 260}; }
+    // A section is much wider than it is high: the plot asks for room across.
+    [[nodiscard]] QSize sizeHint() const override { return {600, 320}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
