@@ -18,23 +18,9 @@ namespace fs = std::filesystem;
 
 class SystemTableFiles : public TableFiles {
 public:
-    bool Exists(const std::string& path) const override {
-        std::error_code error;
-        return fs::is_regular_file(path, error);
-    }
+    bool Exists(const std::string& path) const override { return IsRegularFile(path); }
 
-    std::string Resolve(const std::string& path) const override {
-        if (Exists(path)) return path;
-        const std::string folder = FolderOf(path);
-        const std::string name = FileNameOf(path);
-        std::error_code error;
-        for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
-             it.increment(error)) {
-            const std::string candidate = it->path().filename().string();
-            if (SameNameIgnoringCase(candidate, name) && Exists(folder + candidate)) return folder + candidate;
-        }
-        return path;
-    }
+    std::string Resolve(const std::string& path) const override { return FindFileIgnoringCase(path); }
 
     bool Remove(const std::string& path) override {
         std::error_code error;
@@ -70,12 +56,6 @@ public:
 };
 
 }  // namespace
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 TableFiles& RealTableFiles() {
     static SystemTableFiles files;

@@ -56,7 +56,4 @@ private:
     MemoryStoreFiles& files_;
 };
 
-// Whether two file names are the same but for the case of their letters.
-[[nodiscard]] bool SameNameIgnoringCase(const std::string& a, const std::string& b);
-
 }  // namespace vk

@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -81,6 +83,30 @@ bool SameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     const bool same = std::filesystem::equivalent(a, b, error);
     return error ? a == b : same;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+std::string FindFileIgnoringCase(const std::string& path) {
+    if (IsRegularFile(path)) return path;
+    const std::string folder = FolderOf(path);
+    const std::string name = FileNameOf(path);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string candidate = it->path().filename().string();
+        if (SameNameIgnoringCase(candidate, name) && IsRegularFile(folder + candidate)) return folder + candidate;
+    }
+    return path;
 }
 
 }  // namespace vk

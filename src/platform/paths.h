@@ -26,4 +26,13 @@ namespace vk {
 // name no existing file are the same only when spelled the same.
 [[nodiscard]] bool SameFile(const std::string& a, const std::string& b);
 
+// Whether two file names are the same but for the case of their letters.
+[[nodiscard]] bool SameNameIgnoringCase(const std::string& a, const std::string& b);
+// Whether path names a regular file.
+[[nodiscard]] bool IsRegularFile(const std::string& path);
+// path when it names a regular file; otherwise the regular file in the same folder whose name
+// differs from path's only in case (the suite names its files in upper case, other programs
+// copy them in lower case), or path itself when there is none.
+[[nodiscard]] std::string FindFileIgnoringCase(const std::string& path);
+
 }  // namespace vk

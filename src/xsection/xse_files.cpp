@@ -18,32 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether two file names are the same but for the case of their letters.
-bool SameLetters(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 class SystemXseFiles : public XseFiles {
 public:
-    bool Exists(const std::string& path) const override {
-        std::error_code error;
-        return fs::is_regular_file(path, error);
-    }
+    bool Exists(const std::string& path) const override { return IsRegularFile(path); }
 
-    std::string Resolve(const std::string& path) const override {
-        if (Exists(path)) return path;
-        const std::string folder = FolderOf(path);
-        const std::string name = FileNameOf(path);
-        std::error_code error;
-        for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
-             it.increment(error)) {
-            const std::string candidate = it->path().filename().string();
-            if (SameLetters(candidate, name) && Exists(folder + candidate)) return folder + candidate;
-        }
-        return path;
-    }
+    std::string Resolve(const std::string& path) const override { return FindFileIgnoringCase(path); }
 
     bool Remove(const std::string& path) override {
         std::error_code error;
@@ -94,7 +73,7 @@ std::string MemoryXseFiles::Resolve(const std::string& path) const {
     if (Exists(path)) return path;
     const std::string folder = FolderOf(path);
     for (const auto& [name, bytes] : files_.files)
-        if (FolderOf(name) == folder && SameLetters(FileNameOf(name), FileNameOf(path))) return name;
+        if (FolderOf(name) == folder && SameNameIgnoringCase(FileNameOf(name), FileNameOf(path))) return name;
     return path;
 }
 
