@@ -13,8 +13,11 @@ namespace vk {
 NewTypeDialogWidget::NewTypeDialogWidget(NewTypeDialog& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("New"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("&File New"), this));
+    // The label's mnemonic (Alt+F) moves to the list of kinds.
+    auto* label = new QLabel(QStringLiteral("&File New"), this);
+    layout->addWidget(label);
     list_ = new QListWidget(this);
+    label->setBuddy(list_);
     for (const std::string& name : model.Names()) list_->addItem(ToQt(name));
     list_->setCurrentRow(model.selected);
     layout->addWidget(list_);
