@@ -32,6 +32,8 @@ constexpr double kCentreNorth = 10000.0, kCentreEast = 7000.0, kRadius = 500.0;
 struct Fixture {
     std::string folder = (std::filesystem::temp_directory_path() / "vk_bench_coords").string();
     std::string path = folder + "/BIG.VKC";
+    // Its index, named in the case of the data file's extension.
+    std::string indexPath = folder + "/BIG.VKI";
 
     Fixture() {
         std::filesystem::remove_all(folder);
@@ -78,7 +80,7 @@ void BM_BaselineWalk(benchmark::State& state) {
     for (auto _ : state) {
         vk::IndexedStore store(vk::RealStoreFiles());
         if (store.Initialise(6, 14, 8) != 0 || store.OpenFile(1, Data().path, 10) != 0 ||
-            store.OpenFile(2, Data().folder + "/BIG.vki", 10) != 0) {
+            store.OpenFile(2, Data().indexPath, 10) != 0) {
             state.SkipWithError("cannot open the pair");
             break;
         }

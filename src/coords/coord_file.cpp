@@ -1,5 +1,6 @@
 #include "coords/coord_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -33,10 +34,9 @@ int Fail(CoordFile& file) {
     return -1;
 }
 
-// Reads the record a key lookup found and unpacks it.
-bool ReadPointAt(CoordFile& file, uint32_t position, Point& point) {
-    std::vector<uint8_t> record(
-        static_cast<size_t>(file.layout.RecordLength(file.header.descLength)));
+// Reads the record a key lookup found into record and unpacks it.
+bool ReadPointAt(CoordFile& file, uint32_t position, Point& point, std::vector<uint8_t>& record) {
+    record.resize(static_cast<size_t>(file.layout.RecordLength(file.header.descLength)));
     if (file.store->ReadRecord(file.dataFile, position, record) != kStoreOk) return false;
     DecodeCoordPoint(file.layout, file.header.descLength, record, point);
     return true;
@@ -169,7 +169,26 @@ int ReadNextPoint(CoordFile& file, const std::string& id, Point& point, std::str
     const uint32_t position = file.store->GetGreater(file.indexFile, key, found);
     if (position == 0) return file.store->ErrorNumber() == kStoreOk ? 0 : -1;
     if (foundKey) *foundKey = found;
-    return ReadPointAt(file, position, point) ? 1 : -1;
+    std::vector<uint8_t> record;
+    return ReadPointAt(file, position, point, record) ? 1 : -1;
+}
+
+int ReadFollowingPoint(CoordFile& file, std::string& key, Point& point, std::vector<uint8_t>& record) {
+    if (!file.store) return -1;
+    std::string found;
+    uint32_t position = file.store->NextKey(file.indexFile, found);
+    if ((position != 0 && found <= key) || (position == 0 && file.store->ErrorNumber() != kStoreOk))
+        position = file.store->GetGreater(file.indexFile, key, found);
+    if (position == 0) return file.store->ErrorNumber() == kStoreOk ? 0 : -1;
+    key = std::move(found);
+    return ReadPointAt(file, position, point, record) ? 1 : -1;
+}
+
+uint32_t CoordRecordCapacity(const CoordFile& file) {
+    const StoreHeader* header = file.store ? file.store->Header(file.dataFile) : nullptr;
+    const int length = file.layout.RecordLength(file.header.descLength);
+    if (!header || length <= 0) return 0;
+    return std::min<uint32_t>(header->activeCount, header->logicalEnd / static_cast<uint32_t>(length));
 }
 
 int ReadPointById(CoordFile& file, const std::string& id, Point& point) {
@@ -182,7 +201,8 @@ int ReadPointById(CoordFile& file, const std::string& id, Point& point) {
         point = BlankCoordPoint(file);
         return 1;
     }
-    return ReadPointAt(file, position, point) ? 0 : -1;
+    std::vector<uint8_t> record;
+    return ReadPointAt(file, position, point, record) ? 0 : -1;
 }
 
 int WriteCoordHeader(CoordFile& file) {

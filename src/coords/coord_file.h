@@ -66,6 +66,14 @@ void CloseCoordFile(CoordFile& file);
 // which a walk goes on (a record whose ID field disagrees with its key cannot turn it back).
 [[nodiscard]] int ReadNextPoint(CoordFile& file, const std::string& id, Point& point,
                                 std::string* foundKey = nullptr);
+// The point that follows the one the last read of this file found, whose key is `key`: the
+// index is stepped on from where that read left it, which costs less than a lookup. Returns as
+// ReadNextPoint; key receives the point's key. An index that does not step forward (damaged)
+// is looked up after key instead, so that a walk always moves on. record is scratch room.
+[[nodiscard]] int ReadFollowingPoint(CoordFile& file, std::string& key, Point& point,
+                                     std::vector<uint8_t>& record);
+// The most points the data file can hold: its active records, at most as many as fit in it.
+[[nodiscard]] uint32_t CoordRecordCapacity(const CoordFile& file);
 // The point of an ID: 0 found, 1 not found (point blanked), -2 an ID the version refuses,
 // -1 a store error.
 [[nodiscard]] int ReadPointById(CoordFile& file, const std::string& id, Point& point);

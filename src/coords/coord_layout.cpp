@@ -21,11 +21,24 @@ constexpr CoordLayout kLayouts[kCoordVersionCount] = {
 
 constexpr int kVersionTextLength = 5;
 
-// The bytes of a field as text, control characters as blanks.
+// The bytes of a field as text, control characters as blanks, put into text (whose room is
+// reused: a walk decodes every point into the same one).
+void AssignText(std::string& text, std::span<const uint8_t> record, int at, int width) {
+    const char* bytes = reinterpret_cast<const char*>(record.data()) + at;
+    const auto size = static_cast<size_t>(width);
+    // A text made anew takes the room it needs and no more: a million points are kept.
+    if (text.capacity() < size) {
+        text = std::string(size, ' ');
+    } else {
+        text.resize(size);
+    }
+    std::transform(bytes, bytes + size, text.data(),
+                   [](char c) { return static_cast<unsigned char>(c) < ' ' ? ' ' : c; });
+}
+
 std::string TextAt(std::span<const uint8_t> record, int at, int width) {
-    std::string text(reinterpret_cast<const char*>(record.data()) + at, static_cast<size_t>(width));
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    std::string text;
+    AssignText(text, record, at, width);
     return text;
 }
 
@@ -116,13 +129,13 @@ void EncodeCoordCount(const CoordLayout& l, uint32_t count, std::span<uint8_t> r
 
 void DecodeCoordPoint(const CoordLayout& l, int descLength, std::span<const uint8_t> record,
                       Point& p) {
-    p.code = TextAt(record, 0, l.codeBytes);
+    AssignText(p.code, record, 0, l.codeBytes);
     if (l.version == 1) p.code += TextAt(record, l.descAt + descLength, 2);
-    p.id = TextAt(record, l.idAt, l.idWidth);
+    AssignText(p.id, record, l.idAt, l.idWidth);
     p.north = FiniteOr(GetF64(record.data() + l.northAt), 0.0);
     p.east = FiniteOr(GetF64(record.data() + l.eastAt), 0.0);
     p.elevation = FiniteOr(GetF64(record.data() + l.elevationAt), kNoElevation);
-    p.description = TextAt(record, l.descAt, descLength);
+    AssignText(p.description, record, l.descAt, descLength);
 }
 
 void EncodeCoordPoint(const CoordLayout& l, int descLength, const Point& p,

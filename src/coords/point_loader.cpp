@@ -1,5 +1,6 @@
 #include "coords/point_loader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <new>
@@ -107,14 +108,18 @@ PointLoadStatus WalkCoordFile(CoordFile& file, Ui& ui, const LoadProgress& progr
     }
     // A walk that goes on for 100 points beyond the count has left the file the header tells of.
     const uint64_t limit = static_cast<uint64_t>(file.header.count) + 100;
+    std::vector<uint8_t> record;
     try {
-        points.push_back(point);
+        // Room for every point and for the read that finds the end.
+        points.reserve(std::min<size_t>(file.header.count, CoordRecordCapacity(file)) + 1);
+        points.push_back(std::move(point));
         for (;;) {
-            const int next = ReadNextPoint(file, key, point, &key);
+            // Each point is read into its place in the list.
+            const int next = ReadFollowingPoint(file, key, points.emplace_back(), record);
+            if (next <= 0) points.pop_back();
             if (next == 0) break;
             if (next < 0) return failed("File Format ERROR");
-            if (points.size() + 1 >= limit) return failed("File Format ERROR");
-            points.push_back(point);
+            if (points.size() >= limit) return failed("File Format ERROR");
             if (progress && points.size() % kProgressEvery == 0 &&
                 !progress(points.size(), file.header.count)) {
                 points.clear();

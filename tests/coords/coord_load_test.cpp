@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "coords/coord_file.h"
 #include "coords/select_points_fixture.h"
+#include "core/text_util.h"
 #include "store/app_store.h"
 
 namespace vk {
@@ -108,6 +111,42 @@ TEST_F(CoordLoadTest, ACancelledWalkLeavesTheDialogAsItWas) {
     EXPECT_TRUE(D().Load(dir_.File("BIG.VKC")));
     EXPECT_EQ(D().LoadedCount(), 10000u);
     EXPECT_TRUE(ui_.messages.empty());
+}
+
+// A walk steps along the index from point to point: points added in a shuffled order, over
+// many index nodes, come back every one, in the order of their IDs and with their own values.
+TEST_F(CoordLoadTest, AWalkListsEveryPointInTheOrderOfItsIds) {
+    ASSERT_EQ(StartStore(app_), 0);
+    CoordFile file;
+    ASSERT_TRUE(NameCoordFile(file, dir_.File("WALK.VKC"), 3));
+    ASSERT_EQ(OpenCoordFile(*RunningStore(app_), file, true), 0);
+    std::vector<int> ids(3000);
+    for (size_t i = 0; i < ids.size(); ++i) ids[i] = static_cast<int>(i) + 1;
+    std::shuffle(ids.begin(), ids.end(), std::mt19937(11));
+    for (int id : ids) {
+        Point p;
+        p.id = std::to_string(id);
+        p.north = id * 2.0;
+        p.description = "P" + std::to_string(id);
+        ASSERT_EQ(AddCoordPoint(file, p), 0);
+    }
+    CloseCoordFile(file);
+    (void)ShutDownStore(app_);
+
+    OpenOn(dir_.File("WALK.VKC"));
+    ASSERT_EQ(D().LoadedCount(), ids.size()) << LastMessage();
+    D().OnAdd();
+    ASSERT_EQ(D().RowCount(), ids.size());
+    std::vector<std::string> keys;
+    for (size_t r = 0; r < D().RowCount(); ++r) {
+        const Point& p = D().RowPoint(r);
+        const int id = std::stoi(p.id);
+        EXPECT_EQ(p.north, id * 2.0) << p.id;
+        EXPECT_EQ(Trimmed(p.description), "P" + std::to_string(id)) << p.id;
+        keys.push_back(p.id);  // right-justified, so text order is key order
+    }
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
 }
 
 // Damaged pairs: bytes changed at random places in either file. Whatever the damage, the load
