@@ -21,8 +21,8 @@ constexpr CoordLayout kLayouts[kCoordVersionCount] = {
 
 constexpr int kVersionTextLength = 5;
 
-// The bytes of a field as text, control characters as blanks, put into text (whose room is
-// reused: a walk decodes every point into the same one).
+// The bytes of a field as text, control characters as blanks, put into text (keeping its room
+// when it has enough).
 void AssignText(std::string& text, std::span<const uint8_t> record, int at, int width) {
     const char* bytes = reinterpret_cast<const char*>(record.data()) + at;
     const auto size = static_cast<size_t>(width);
