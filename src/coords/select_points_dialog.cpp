@@ -105,6 +105,27 @@ void SelectPointsDialog::SetMethod(SelectMethod method) {
     numbers_ = true;
     matchCase_ = false;
     wholeWord_ = false;
+    // The surveyor goes on typing in the method's first field (All has none).
+    focus_ = FirstField(method);
+}
+
+SpControl SelectPointsDialog::FirstField(SelectMethod method) {
+    switch (method) {
+        case SelectMethod::Block:
+            return SpControl::BlockStart;
+        case SelectMethod::Desc:
+        case SelectMethod::Code:
+            return SpControl::Text;
+        case SelectMethod::Elev:
+            return SpControl::LowId;
+        case SelectMethod::Circle:
+            return SpControl::CentreId;
+        case SelectMethod::Rect:
+            return SpControl::CornerId;
+        case SelectMethod::All:
+            break;
+    }
+    return SpControl::None;
 }
 
 std::string SelectPointsDialog::GroupCaption() const {

@@ -63,7 +63,7 @@ inline constexpr int kPointColumnCount = 6;
 
 // What the caller gives the dialog before it is shown.
 struct SelectPointsSetup {
-    std::string fileName;  // loaded when the dialog opens (nothing when empty)
+    std::string fileName;     // loaded when the dialog opens (nothing when empty)
     std::string startFolder;  // where "&File" looks first while no file is named
     PointSourceType type = PointSourceType::Vkc;
     int coordOrder = 0;   // 0 north before east, 1 east before north
@@ -96,7 +96,9 @@ public:
     LoadProgress progress;
 
     // ---- Method and inputs --------------------------------------------------------------
+    // Chooses a method: its fields are cleared and the focus goes to the first of them.
     void SetMethod(SelectMethod method);
+    [[nodiscard]] static SpControl FirstField(SelectMethod method);
     [[nodiscard]] SelectMethod Method() const { return method_; }
     void SetInclude(bool include) { include_ = include; }
     [[nodiscard]] bool Include() const { return include_; }

@@ -92,6 +92,7 @@ bool SelectPointsDialog::Refuse(const std::string& message, SpControl focus) {
 }
 
 bool SelectPointsDialog::OnLeaveField(SpControl field) {
+    focus_ = C::None;
     const size_t i = Index(field);
     if (i >= static_cast<size_t>(kSpFieldCount) || !dirty_[i]) return true;
     bool ok = true;

@@ -31,9 +31,9 @@ StandardErrorDialogWidget::StandardErrorDialogWidget(StandardErrorDialog& model,
     }
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton(tr("OK"), this);
-    cancel_ = new QPushButton(tr("Cancel"), this);
-    // Enter belongs to the fields; OK is pressed with the mouse, Space or Alt+O.
+    ok_ = new QPushButton(tr("&OK"), this);
+    cancel_ = new QPushButton(tr("&Cancel"), this);
+    // Enter belongs to the fields (the last one's presses OK); OK is also Alt+O.
     ok_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
     buttons->addStretch();
@@ -71,6 +71,11 @@ bool StandardErrorDialogWidget::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             for (StandardErrorDialog::Field field : model_.ScreenOrder()) {
                 if (edits_[field] != watched) continue;
+                // The three values typed one after another: Enter in the last one is done.
+                if (field == model_.ScreenOrder().back()) {
+                    accept();
+                    return true;
+                }
                 QLineEdit* next = edits_[model_.NextField(field)];
                 next->setFocus();
                 next->selectAll();

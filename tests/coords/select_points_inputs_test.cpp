@@ -206,6 +206,7 @@ TEST_F(SelectPointsTest, MethodsShowTheirFieldsAndClearTheInputs) {
     EXPECT_FALSE(D().IsShown(C::BlockStart));
     D().SetMethod(M::Rect);
     EXPECT_EQ(D().GroupCaption(), "Define  Rectangle");
+    EXPECT_EQ(D().Focus(), C::CornerId);  // typing goes on in the method's first field
     EXPECT_TRUE(D().IsShown(C::OppositeEast));
     EXPECT_FALSE(D().IsShown(C::Radius));
     EXPECT_EQ(D().Label(C::CornerNorth), "N");
@@ -216,6 +217,7 @@ TEST_F(SelectPointsTest, MethodsShowTheirFieldsAndClearTheInputs) {
     EXPECT_EQ(D().GroupCaption(), "Specify  Description");
     D().SetMethod(M::Circle);
     EXPECT_EQ(D().GroupCaption(), "Define  Circle");
+    EXPECT_EQ(D().Focus(), C::CentreId);
     EXPECT_EQ(D().Label(C::CentreEast), "East");
     EXPECT_EQ(D().FieldText(C::CornerNorth), "");
     EXPECT_FALSE(D().MatchCase());

@@ -111,9 +111,15 @@ TEST_F(CoordsDialogsTest, PicksABlockEntersStandardErrorsInsertsTheGroupAndOneUn
         ASSERT_EQ(dialog->Model().LoadedCount(), 4u);
         EXPECT_TRUE(dialog->windowTitle().startsWith(QStringLiteral("Vekor Select Points from: ")));
 
-        Click(dialog->MethodButton(SelectMethod::Block));
+        // Alt+B chooses Block and puts the cursor in its first field.
+        Activate(dialog);
+        QTest::keySequence(dialog, QKeySequence(Qt::ALT | Qt::Key_B));
+        // A mnemonic presses its radio button a moment later, as a click that shows.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return dialog->Model().Method() == SelectMethod::Block; }));
         EXPECT_EQ(dialog->MethodGroup()->title(), QStringLiteral("Define  Block"));
-        TypeInto(dialog->Edit(C::BlockStart), QStringLiteral("1"));
+        ASSERT_EQ(QApplication::focusWidget(), dialog->Edit(C::BlockStart));
+        QTest::keyClicks(dialog->Edit(C::BlockStart), QStringLiteral("1"));
         QTest::keyClick(dialog->Edit(C::BlockStart), Qt::Key_Return);  // on to End Point ID
         EXPECT_EQ(QApplication::focusWidget(), dialog->Edit(C::BlockEnd));
         QTest::keyClicks(dialog->Edit(C::BlockEnd), QStringLiteral("3"));
@@ -140,7 +146,10 @@ TEST_F(CoordsDialogsTest, PicksABlockEntersStandardErrorsInsertsTheGroupAndOneUn
             QTest::keyClick(north, Qt::Key_Return);  // on to Easting
             ASSERT_EQ(QApplication::focusWidget(), se->Edit(StandardErrorDialog::kEasting));
             QTest::keyClicks(se->Edit(StandardErrorDialog::kEasting), QStringLiteral("0.03"));
-            Click(se->OkButton());
+            QTest::keyClick(se->Edit(StandardErrorDialog::kEasting), Qt::Key_Return);
+            // Enter in the last field is OK.
+            QTest::keyClick(se->Edit(StandardErrorDialog::kElevation), Qt::Key_Return);
+            EXPECT_FALSE(se->isVisible());
         });
         Click(dialog->Control(C::Ok));
     });
