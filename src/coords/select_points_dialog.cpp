@@ -8,6 +8,7 @@
 
 #include "coords/expression.h"
 #include "coords/point_loader.h"
+#include "coords/point_order.h"
 #include "core/text_util.h"
 #include "platform/paths.h"
 
@@ -246,29 +247,29 @@ size_t SelectPointsDialog::FieldLimit(SpControl field) {
 
 // ---- Lists -----------------------------------------------------------------------------
 
-bool SelectPointsDialog::RowOrder::operator()(uint32_t a, uint32_t b) const {
-    const Point& x = dialog->points_[a];
-    const Point& y = dialog->points_[b];
+PointField SelectPointsDialog::ColumnField(int column) const {
     switch (column) {
         case 0:
-            return CompareNoCase(x.id, y.id) < 0;
+            return PointField::Id;
         case 1:
-        case 2: {
+        case 2:
             // Each column by the coordinate it shows.
-            const bool north = (column == 1) != dialog->EastFirst();
-            return north ? x.north < y.north : x.east < y.east;
-        }
+            return (column == 1) != EastFirst() ? PointField::North : PointField::East;
         case 3:
-            return x.elevation < y.elevation;
+            return PointField::Elevation;
         case 4:
-            return CompareNoCase(x.code, y.code) < 0;
+            return PointField::Code;
         default:
-            return CompareNoCase(x.description, y.description) < 0;
+            return PointField::Description;
     }
 }
 
+bool SelectPointsDialog::RowOrder::operator()(uint32_t a, uint32_t b) const {
+    return PointBefore(dialog->points_[a], dialog->points_[b], dialog->ColumnField(column));
+}
+
 void SelectPointsDialog::SortRows(std::vector<uint32_t>& rows, int column) const {
-    std::stable_sort(rows.begin(), rows.end(), RowOrder{this, column});
+    SortPointRows(points_, rows, ColumnField(column));
 }
 
 void SelectPointsDialog::SortBy(int column) {

@@ -14,6 +14,7 @@
 #include "coords/load_progress.h"
 #include "coords/point.h"
 #include "coords/point_filter.h"
+#include "coords/point_order.h"
 #include "coords/point_source.h"
 #include "platform/ui.h"
 
@@ -207,6 +208,7 @@ private:
         bool operator()(uint32_t a, uint32_t b) const;
     };
     void SortRows(std::vector<uint32_t>& rows, int column) const;
+    [[nodiscard]] PointField ColumnField(int column) const;
     void ReleasePoints();
 
     AppState& app_;

@@ -278,8 +278,12 @@ QWidget* SelectPointsDialogWidget::BuildListPart() {
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setStretchLastSection(false);
-    connect(header, &QHeaderView::sectionClicked, this,
-            [this](int section) { Act([this, section] { model_.SortBy(section); }, true); });
+    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
+        // A list of a million points takes a moment to sort.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Act([this, section] { model_.SortBy(section); }, true);
+        QApplication::restoreOverrideCursor();
+    });
     connect(header, &QHeaderView::sectionResized, this,
             [this](int section, int, int size) { model_.SetColumnWidth(section, size); });
     controls_[C::List] = table_;
