@@ -84,7 +84,8 @@ const Command kPointsCommand = {
     "elevation. T is vkc or crd (coordinate files), asc (ASCII), neo (Geolab), pts (StarNet),\n"
     "sdr2x or sdr33; without --type it follows from the extension (.dat means SDR33). A\n"
     "coordinate file whose header counts its points wrong is listed in full and its header\n"
-    "repaired, as the dialog does. Exit status 1 when the file holds no point.\n",
+    "repaired, as the dialog does. The dialog's messages go to standard error. Exit status\n"
+    "1 when the file holds no point, 2 when it cannot be read or is damaged.\n",
     RunPoints,
 };
 
