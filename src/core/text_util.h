@@ -1,6 +1,7 @@
 #pragma once
 // Small text operations shared by every line parser and formatter.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -32,14 +33,20 @@ std::string_view SplitOff(std::string_view& s, char delimiter);
 
 // The part of s without its leading (and trailing) blanks. Every field of every line read goes
 // through these, so they are inline.
-// Fields in fixed columns are padded with spaces; runs of them are skipped eight at a time.
+// Fields in fixed columns are padded with spaces; they are skipped eight at a time, and the
+// spaces that end a run are counted at once.
 [[nodiscard]] inline std::string_view TrimmedLeftView(std::string_view s) {
     constexpr uint64_t kSpaces = 0x2020202020202020;
     size_t begin = 0;
     while (begin + 8 <= s.size()) {
         uint64_t word;
         std::memcpy(&word, s.data() + begin, 8);
-        if (word != kSpaces) break;
+        if (const uint64_t other = word ^ kSpaces) {
+            // The spaces before the first other byte, found at once.
+            begin += static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(other)
+                                                                                     : std::countl_zero(other)) / 8;
+            break;
+        }
         begin += 8;
     }
     while (begin < s.size() && IsBlank(s[begin])) ++begin;
@@ -51,7 +58,11 @@ std::string_view SplitOff(std::string_view& s, char delimiter);
     while (end >= 8) {
         uint64_t word;
         std::memcpy(&word, s.data() + end - 8, 8);
-        if (word != kSpaces) break;
+        if (const uint64_t other = word ^ kSpaces) {
+            end -= static_cast<size_t>(std::endian::native == std::endian::little ? std::countl_zero(other)
+                                                                                   : std::countr_zero(other)) / 8;
+            break;
+        }
         end -= 8;
     }
     while (end > 0 && IsBlank(s[end - 1])) --end;
