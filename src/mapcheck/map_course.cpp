@@ -59,15 +59,18 @@ bool ReadMapNumber(const std::string& text, double& value) {
 }
 
 bool ReadMapDirection(const std::string& text, const MapFileOptions& options, double& azimuth) {
+    // A file may hold values never typed in the grid: an azimuth past a full circle, or a
+    // bearing's angle past its quadrant, is a slip in the figures, not a direction.
+    constexpr double kSlack = 1e-12;
     if (!options.Bearings()) {
-        if (!ReadAngle(text, options, azimuth)) return false;
+        if (!ReadAngle(text, options, azimuth) || azimuth < 0 || azimuth > kTwoPi + kSlack) return false;
         if (!options.AzimuthNorth()) azimuth += kPi;
         azimuth = Normalised(azimuth);
         return true;
     }
     if (text.size() < 2 || text[0] < '1' || text[0] > '4') return false;
     double angle = 0;
-    if (!ReadAngle(text.substr(1), options, angle) || angle < 0) return false;
+    if (!ReadAngle(text.substr(1), options, angle) || angle < 0 || angle > kPi / 2 + kSlack) return false;
     switch (text[0]) {
         case '1': azimuth = angle; break;
         case '2': azimuth = kPi - angle; break;

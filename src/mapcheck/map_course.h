@@ -12,7 +12,8 @@ class MapCheckRecord;
 struct MapCourseProblem;
 
 // A course's direction text (a bearing with its quadrant digit, or an azimuth) as an azimuth
-// in radians clockwise from north, 0 to 2 pi; false when the text is not one.
+// in radians clockwise from north, 0 to 2 pi; false when the text is not one (also for an
+// azimuth outside a full circle or a bearing's angle over 90 degrees, 100 grads).
 [[nodiscard]] bool ReadMapDirection(const std::string& text, const MapFileOptions& options, double& azimuth);
 
 // An azimuth (radians clockwise from north) as the file writes a direction: a bearing (its

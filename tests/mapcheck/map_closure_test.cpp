@@ -130,14 +130,27 @@ TEST(MapClosure, CoursesThatCannotBeLaidOutAreNamedAndPassedOver) {
                                 {"190.0000", "*12*"},
                                 {"", "", "50", "10", "5"},     // three values
                                 {"", "", "10", "", "30"},      // chord longer than the diameter
-                                {"", "", "", "10", "12"}});    // chord longer than the arc
-    ASSERT_EQ(c.courses.size(), 1u);
+                                {"", "", "", "10", "12"},      // chord longer than the arc
+                                {"195.0000", "10"},            // a bearing past its quadrant
+                                {"190.0000", "10"}});          // 90 degrees is still a bearing
+    ASSERT_EQ(c.courses.size(), 2u);
     std::vector<std::pair<int, int>> where;
     for (const MapCourseProblem& p : c.problems) where.emplace_back(p.row, p.column);
-    EXPECT_EQ(where, (std::vector<std::pair<int, int>>{{1, 1}, {4, 1}, {5, 2}, {6, 3}, {7, 5}, {8, 5}}));
+    EXPECT_EQ(where, (std::vector<std::pair<int, int>>{{1, 1}, {4, 1}, {5, 2}, {6, 3}, {7, 5}, {8, 5}, {9, 1}}));
     const std::vector<MapPanelLine> lines = ClosurePanelLines(c, MapFileOptions(63));
-    EXPECT_EQ(lines.back().label, "Row 8");
+    EXPECT_EQ(lines.back().label, "Row 9");
     EXPECT_TRUE(lines.back().problem);
+}
+
+TEST(MapClosure, AzimuthsOutsideAFullCircleAreNamed) {
+    const int azimuths = 63 & ~2;
+    const MapClosure degrees = Close({{"370.0000", "10"}, {"-10.0000", "10"}, {"360.0000", "10"}}, azimuths);
+    ASSERT_EQ(degrees.courses.size(), 1u);
+    ASSERT_EQ(degrees.problems.size(), 2u);
+    EXPECT_EQ(degrees.problems[0].row, 1);
+    EXPECT_EQ(degrees.problems[1].row, 2);
+    // 370 grads is a direction: a full circle is 400.
+    EXPECT_TRUE(Close({{"370.0000", "10"}}, azimuths & ~1).problems.empty());
 }
 
 TEST(MapClosure, AreaIsAlsoGivenInAcresOrHectares) {
