@@ -124,7 +124,10 @@ QLineEdit* SettingsDialogWidget::TextField(size_t limit, std::function<const std
     });
     refreshers_.push_back([edit, get] {
         const QString value = ToQt(get());
-        if (edit->text() != value) edit->setText(value);
+        if (edit->text() == value) return;
+        edit->setText(value);
+        // A value put in from the file shows from its start, as a long note is read.
+        edit->setCursorPosition(0);
     });
     return edit;
 }

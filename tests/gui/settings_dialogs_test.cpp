@@ -125,6 +125,8 @@ TEST_F(SettingsDialogs, RawDataFileSettingsChangesTheFileAndItsCaptionsAtOnce) {
         EXPECT_EQ(entries->currentText(), QStringLiteral("b.vkr"));
         EXPECT_EQ(Child<QLabel>(dialog, "entryLabel")->text(), QStringLiteral("Current File"));
         EXPECT_FALSE(Child<QCheckBox>(dialog, "today")->isVisible());
+        // The file's long note shows its beginning, not its end.
+        EXPECT_EQ(Child<QLineEdit>(dialog, "note")->cursorPosition(), 0);
 
         Click(dialog, "travAngles");
         EXPECT_EQ(Child<QPushButton>(dialog, "travAngles")->text(), QStringLiteral("Azimuths"));
