@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "coords/coord_file.h"
 #include "platform/bytes.h"
@@ -46,9 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint64_t read = 0;
     vk::Point point;
     std::string key(vk::kPointIdWidth, '\0');
-    while (read < limit && vk::ReadNextPoint(file, key, point, &key) == 1) {
+    std::vector<uint8_t> record;
+    // The first point by a lookup, the others by steps along the index, always forward.
+    int next = vk::ReadNextPoint(file, key, point, &key);
+    while (read < limit && next == 1) {
         check(point);
         ++read;
+        const std::string before = key;
+        next = vk::ReadFollowingPoint(file, key, point, record);
+        if (next == 1 && !(key > before)) __builtin_trap();
     }
     for (const char* id : {"1", "A1", "65535", "ZZZZZZZZZZ"})
         if (vk::ReadPointById(file, id, point) >= 0) check(point);
