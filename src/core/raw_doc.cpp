@@ -338,9 +338,7 @@ int CRawDoc::CheckRecord(int index) {
     const int coordOrder = Header()->settings[kCoordOrder];
     if (const int type = UnreadObservation(entry)) {
         // Checked on its line: the check of the record the line would make.
-        const ObservationFields fields(LineOf(entry), type);
-        if (const int column = CheckObservation(fields, type)) return column;
-        return FirstCutObservationColumn(fields, type, Header()->descWidth);
+        return CheckObservationLine(LineOf(entry), type, Header()->descWidth);
     }
     CRawRecord* record = Peek(records_[static_cast<size_t>(index)]);
     if (!record) return 0;

@@ -70,6 +70,67 @@ int FirstCutObservationColumn(const ObservationFields& fields, int type, int des
     return 0;
 }
 
+namespace {
+
+// What the check needs of a fixed column: whether it holds anything but blanks, and whether
+// what it holds is marked invalid ("*...*", a lone "*" included).
+struct ColumnState {
+    bool empty;
+    bool marked;
+};
+
+ColumnState LookAt(std::string_view line, size_t start, size_t width) {
+    const std::string_view text = Mid(line, start, width);
+    const std::string_view right = TrimmedRightView(text);
+    if (right.empty()) return {true, false};
+    // Only a text ending in "*" can be marked; its first character is looked for only then.
+    return {false, right.back() == '*' && TrimmedLeftView(right).front() == '*'};
+}
+
+// The first of the given grid columns whose field is marked; 0 when none is.
+template <size_t kCount>
+int FirstMarkedColumn(const ColumnState (&states)[kCount], const int (&columns)[kCount]) {
+    for (size_t i = 0; i < kCount; ++i)
+        if (states[i].marked) return columns[i];
+    return 0;
+}
+
+}  // namespace
+
+int CheckObservationLine(std::string_view line, int type, int descWidth) {
+    // The columns as the table places them: rod height at 32, angle 41, distance 52,
+    // vertical 62, foresight 72, the description from 87 on; an Instrument Point's own three
+    // at 1, 12 and 21.
+    if (IsForesightType(type)) {
+        const ColumnState s[] = {LookAt(line, 32, 8), LookAt(line, 41, 10), LookAt(line, 52, 9),
+                                 LookAt(line, 62, 9), LookAt(line, 72, 10)};
+        if (const int c = FirstMarkedColumn(s, {4, 5, 6, 7, 8})) return c;
+        const bool angle = !s[1].empty, distance = !s[2].empty, vertical = !s[3].empty;
+        if (s[4].empty) return 8;
+        if (!angle) {
+            if (vertical) return 5;
+            if (!distance && type == RawType::kForesight) return 6;
+            if (distance && type != RawType::kForesight) return 7;
+        }
+    } else {
+        const ColumnState s[] = {LookAt(line, 1, 10),  LookAt(line, 12, 8), LookAt(line, 21, 10), LookAt(line, 32, 8),
+                                 LookAt(line, 41, 10), LookAt(line, 52, 9), LookAt(line, 62, 9)};
+        if (const int c = FirstMarkedColumn(s, {1, 2, 3, 4, 5, 6, 7})) return c;
+        if (s[0].empty) return 1;
+        if (s[2].empty) return 3;
+        if (s[4].empty) return 5;
+    }
+    // Every other column is narrower than its field's room; only the description can be cut.
+    // A Foresight's description is read trimmed, an Instrument Point's as it is; blanks at the
+    // end are cut without loss either way.
+    const size_t room = descWidth > 0 ? static_cast<size_t>(descWidth) : 0;
+    std::string_view description = Mid(line, kRecordFixedWidth);
+    if (description.size() <= room) return 0;
+    description = TrimmedRightView(description);
+    if (IsForesightType(type)) description = TrimmedLeftView(description);
+    return description.size() > room ? 10 : 0;
+}
+
 void AppendObservationLine(std::string& out, std::string_view line, int type, size_t d) {
     const size_t start = out.size();
     out.resize(start + kRecordFixedWidth + d, ' ');

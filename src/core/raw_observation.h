@@ -77,6 +77,12 @@ void LayOutObservation(LineLayout& layout, const Fields& r, int type, size_t d) 
 // fields' layout, without laying them out.
 [[nodiscard]] int FirstCutObservationColumn(const ObservationFields& fields, int type, int descWidth);
 
+// The record check and the cut check of an observation line that no record was made of, on
+// the line itself: what CheckObservation, then FirstCutObservationColumn, give for the line's
+// fields, found by looking at the characters of the columns the check needs, without trimming
+// or keeping any field.
+[[nodiscard]] int CheckObservationLine(std::string_view line, int type, int descWidth);
+
 // A field as the grid shows it: its column and its field.
 struct ShownField {
     int column;

@@ -194,11 +194,16 @@ TEST(RawRoundTrip, SavingAReopenedSaveGivesTheSameBytesAndRecords) {
 TEST(RawRoundTrip, ObservationLinesReadOnTheLineAgreeWithTheirRecords) {
     for (uint32_t seed = 1; seed <= 3000; ++seed) {
         LineMaker maker(seed);
-        const std::string line = maker.Observation(maker.OneIn(2), 20) + (maker.OneIn(3) ? std::string(" ") : "");
+        std::string line = maker.Observation(maker.OneIn(2), 20) + (maker.OneIn(3) ? std::string(" ") : "");
+        // Marked values and the rarer blanks land anywhere, also on a column's edge.
+        for (int n = maker.Pick(4); n > 0 && !line.empty(); --n)
+            line[static_cast<size_t>(maker.Pick(static_cast<int>(line.size())))] = "**\v\f"[maker.Pick(4)];
         const int type = DetectLineType(line);
         if (!IsObservationType(type)) continue;
         for (int d : {0, 5, 20}) {
             CRawRecord record(line, 0);
+            const int checkedWhole = record.IsValid(true) ? record.IsValid(true) : record.FirstCutColumn(d);
+            ASSERT_EQ(CheckObservationLine(line, type, d), checkedWhole) << testing::PrintToString(line) << " d " << d;
             std::string onLine;
             AppendObservationLine(onLine, line, type, static_cast<size_t>(d));
             ASSERT_EQ(onLine, record.FormatLine(true, d)) << testing::PrintToString(line) << " d " << d;
