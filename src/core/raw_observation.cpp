@@ -80,6 +80,11 @@ struct ColumnState {
 };
 
 ColumnState LookAt(std::string_view line, size_t start, size_t width) {
+    // Most columns hold a right-justified value that ends in the column's last character.
+    if (start + width <= line.size()) {
+        const char last = line[start + width - 1];
+        if (!IsBlank(last) && last != '*') return {false, false};
+    }
     const std::string_view text = Mid(line, start, width);
     const std::string_view right = TrimmedRightView(text);
     if (right.empty()) return {true, false};
