@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/raw_doc.h"
@@ -40,8 +41,10 @@ namespace fs = std::filesystem;
 
 constexpr int kSizes[] = {10000, 100000, 1000000};
 
+// A folder of this run's own, so that runs started at the same time leave each other's files alone.
 const std::string& Folder() {
-    static const std::string folder = (fs::temp_directory_path() / "vk_bench_raw").string();
+    static const std::string folder =
+        (fs::temp_directory_path() / ("vk_bench_raw_" + std::to_string(::getpid()))).string();
     return folder;
 }
 
@@ -87,7 +90,7 @@ void GetlineCopy(const std::string& path, const std::string& out) {
     ::fsync(fd);
     ::close(fd);
     fs::rename(temp, out);
-    const int folder = ::open(Folder().c_str(), O_RDONLY | O_DIRECTORY);
+    const int folder = ::open(fs::path(out).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     ::fsync(folder);
     ::close(folder);
 }
@@ -308,7 +311,8 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("dump / getline copy", "BM_Dump" + n, "BM_GetlineCopy" + n, 3.0);
     ReportLinearity(reporter);
     ReportChildren(fs::canonical("/proc/self/exe").string());
-    fs::remove_all(Folder());
+    std::error_code ignored;
+    fs::remove_all(Folder(), ignored);
     benchmark::Shutdown();
     return 0;
 }
