@@ -1,5 +1,6 @@
 // Opens arbitrary bytes as a raw data file and saves the document again, as the editor does.
-// Whatever the input, loading must not crash and every saved line must have its fixed width.
+// Whatever the input, loading must not crash, every saved line must have its fixed width, and
+// the record check of a line not yet made into a record agrees with that of its record.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t expected = static_cast<size_t>(vk::kHeaderLineLength) + 2 +
                             static_cast<size_t>(doc.RecordCount() - 1) * (width + 2) + width;
     if (out.Buffer().size() != expected) __builtin_trap();
+
+    // A line checked on its own characters gives what the record made of it gives.
+    for (int i = 1; i < doc.RecordCount(); ++i) {
+        const int onLine = doc.CheckRecord(i);
+        (void)doc.GetRecord(i);
+        if (doc.CheckRecord(i) != onLine) __builtin_trap();
+    }
 
     // What was written reads back into the same number of records.
     vk::CRawDoc again(ui, app, clock);
