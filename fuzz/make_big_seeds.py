@@ -9,12 +9,13 @@ pair in memory, in each target's input form, together with damaged variants of e
   fuzz_store            a pair of 100,000 keys, records and nodes in any order
 
 Damaged variants of each: the index cut in the middle, a node that points at itself (as the
-child of the root, and as its own right sibling), header counts far too large, and ends of file
-far beyond the bytes there. The pairs come from the independent generators under tests/data, so
+child of the root, and as its own right sibling), two leaves each other's right sibling, a child
+pointing back at the root, a leaf's key count, header counts and sizes far too large, and ends of
+file far beyond the bytes there. The pairs come from the independent generators under tests/data, so
 nothing here calls the program. The files are several MB each: they are not kept in fuzz/corpus.
 
     python3 fuzz/make_big_seeds.py [FOLDER]     (default build/fuzz/corpus; one folder a target)
-    FUZZ_MAX_LEN=16000000 ./scripts/fuzz fuzz_store 240 -timeout=60
+    FUZZ_MAX_LEN=8000000 ./scripts/fuzz fuzz_store 240 -timeout=60
 """
 
 import importlib.util
@@ -75,6 +76,15 @@ def damaged(data, index):
         out.append(("root_child_self", data, put32(index, root + 14, root)))
     if leaf:
         out.append(("leaf_right_self", data, put32(index, leaf, leaf)))
+    if leaf and u32(index, leaf):
+        second = u32(index, leaf)
+        out.append(("leaf_loop", data, put32(index, second, leaf)))
+    below = u32(index, root + 14) if root and index[root + NODE_LEAF] == 0 else 0
+    if below and index[below + NODE_LEAF] == 0:
+        out.append(("child_is_root", data, put32(index, below + 14, root)))
+    if leaf:
+        out.append(("leaf_keys_huge", data, index[:leaf + 8] + b"\xff\xff\xff\xff" + index[leaf + 12:]))
+    out.append(("sizes_huge", data[:2] + b"\xff\xff\xff\xff" + data[6:], index[:2] + b"\xff\xff" + index[4:]))
     huge = put32(put32(index, HEADER_ACTIVE, 0xFFFFFFF0), HEADER_LOGICAL, 0xFFFFFFF0)
     out.append(("index_counts_huge", put32(data, HEADER_ACTIVE, 0xFFFFFFF0), huge))
     ends = put32(put32(data, HEADER_LOGICAL, 0x7FFFFFFF), HEADER_PHYSICAL, 0xFFFFFFFF)
