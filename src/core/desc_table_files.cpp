@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -14,25 +12,15 @@ namespace vk {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class SystemTableFiles : public TableFiles {
 public:
     bool Exists(const std::string& path) const override { return IsRegularFile(path); }
 
     std::string Resolve(const std::string& path) const override { return FindFileIgnoringCase(path); }
 
-    bool Remove(const std::string& path) override {
-        std::error_code error;
-        fs::remove(path, error);
-        return !Exists(path);
-    }
+    bool Remove(const std::string& path) override { return RemoveRegularFile(path); }
 
-    bool Rename(const std::string& from, const std::string& to) override {
-        std::error_code error;
-        fs::rename(from, to, error);
-        return !error;
-    }
+    bool Rename(const std::string& from, const std::string& to) override { return RenamePath(from, to); }
 
     bool Read(const std::string& path, std::string& bytes, size_t maxBytes) const override {
         if (maxBytes == static_cast<size_t>(-1)) {

@@ -47,6 +47,13 @@ void AppendQuoted(std::string& out, std::string_view value) {
     out.resize(static_cast<size_t>(QuoteInto(out.data() + start, value) - out.data()));
 }
 
+void AppendNamedField(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += '=';
+    AppendQuoted(out, value);
+}
+
 std::string QuoteValue(const std::string& value) {
     std::string out;
     AppendQuoted(out, value);

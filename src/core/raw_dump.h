@@ -28,5 +28,7 @@ void DumpRawDocument(const CRawDoc& doc, const std::function<void(std::string_vi
 [[nodiscard]] std::string QuoteValue(const std::string& value);
 // Appends the value quoted as the listing writes it.
 void AppendQuoted(std::string& out, std::string_view value);
+// Appends one field of a listing line: a blank, the name, "=" and the value quoted.
+void AppendNamedField(std::string& out, std::string_view name, std::string_view value);
 
 }  // namespace vk

@@ -7,29 +7,18 @@
 
 namespace vk {
 
-namespace {
-
-void AppendField(std::string& out, const char* name, const std::string& value) {
-    out += ' ';
-    out += name;
-    out += '=';
-    out += QuoteValue(value);
-}
-
-}  // namespace
-
 std::string DumpMapDocument(const CMapDoc& doc) {
     static constexpr const char* kColumnNames[kMapColumnCount] = {
         "bearing", "distance", "radius", "arc-length", "chord", "central-angle", "code", "description"};
     std::string out;
     if (const MapCheckRecord* h = doc.MapHeader()) {
         out += "header";
-        AppendField(out, "job", h->job);
-        AppendField(out, "operator", h->operatorName);
-        AppendField(out, "date", h->date);
-        AppendField(out, "note", h->note);
+        AppendNamedField(out, "job", h->job);
+        AppendNamedField(out, "operator", h->operatorName);
+        AppendNamedField(out, "date", h->date);
+        AppendNamedField(out, "note", h->note);
         out += " desclen=" + std::to_string(h->descLength);
-        AppendField(out, "version", h->version);
+        AppendNamedField(out, "version", h->version);
         out += " count=" + std::to_string(h->recordCount);
         out += " options=" + std::to_string(h->options.Mask());
         out += '\n';
@@ -39,7 +28,7 @@ std::string DumpMapDocument(const CMapDoc& doc) {
         if (!r) continue;
         out += std::to_string(i) + " " + std::to_string(r->type) + " " + MapKindName(r->type);
         for (int col = kMapBearing; col <= kMapDescription; ++col)
-            AppendField(out, kColumnNames[col - 1], *r->Field(col));
+            AppendNamedField(out, kColumnNames[col - 1], *r->Field(col));
         out += '\n';
     }
     return out;

@@ -109,4 +109,16 @@ std::string FindFileIgnoringCase(const std::string& path) {
     return path;
 }
 
+bool RemoveRegularFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !IsRegularFile(path);
+}
+
+bool RenamePath(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
 }  // namespace vk

@@ -34,5 +34,9 @@ namespace vk {
 // differs from path's only in case (the suite names its files in upper case, other programs
 // copy them in lower case), or path itself when there is none.
 [[nodiscard]] std::string FindFileIgnoringCase(const std::string& path);
+// Removes the file at path; true when no regular file is left there.
+bool RemoveRegularFile(const std::string& path);
+// Renames a file; false when the system refused.
+[[nodiscard]] bool RenamePath(const std::string& from, const std::string& to);
 
 }  // namespace vk

@@ -5,17 +5,6 @@
 
 namespace vk {
 
-namespace {
-
-void AppendField(std::string& out, const char* name, const std::string& value) {
-    out += ' ';
-    out += name;
-    out += '=';
-    out += QuoteValue(value);
-}
-
-}  // namespace
-
 const char* XseKindName(int type, bool templateDoc) {
     if (type == XseType::kStation) return templateDoc ? "Template" : "Station";
     return type == XseType::kPoint ? "Point" : "";
@@ -26,19 +15,19 @@ std::string DumpXseDocument(const CXseDoc& doc) {
     int stations = 0, points = 0;
     for (int i = 1; i < doc.RecordCount(); ++i) (doc.Row(i)->IsStation() ? stations : points) += 1;
     std::string out = "header";
-    AppendField(out, "name", doc.context.name);
+    AppendNamedField(out, "name", doc.context.name);
     out += " template=" + std::to_string(doc.templateFlag);
     out += " stations=" + std::to_string(stations) + " points=" + std::to_string(points) + "\n";
     for (int i = 1; i < doc.RecordCount(); ++i) {
         const XseRecord& r = *doc.Row(i);
         out += std::to_string(i) + " " + std::to_string(r.type) + " " + XseKindName(r.type, templateDoc);
         if (r.IsStation()) {
-            AppendField(out, templateDoc ? "template" : "station", r.station);
-            AppendField(out, "left-slope", r.leftSlope);
-            AppendField(out, "right-slope", r.rightSlope);
+            AppendNamedField(out, templateDoc ? "template" : "station", r.station);
+            AppendNamedField(out, "left-slope", r.leftSlope);
+            AppendNamedField(out, "right-slope", r.rightSlope);
         } else {
-            AppendField(out, "offset", r.offset);
-            AppendField(out, "elevation", r.elevation);
+            AppendNamedField(out, "offset", r.offset);
+            AppendNamedField(out, "elevation", r.elevation);
         }
         out += '\n';
     }

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/paths.h"
 #include "store/store_file.h"
@@ -16,25 +14,17 @@ namespace vk {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class SystemXseFiles : public XseFiles {
 public:
     bool Exists(const std::string& path) const override { return IsRegularFile(path); }
 
     std::string Resolve(const std::string& path) const override { return FindFileIgnoringCase(path); }
 
-    bool Remove(const std::string& path) override {
-        std::error_code error;
-        fs::remove(path, error);
-        return !Exists(path);
-    }
+    bool Remove(const std::string& path) override { return RemoveRegularFile(path); }
 
     bool Rename(const std::string& from, const std::string& to) override {
-        std::error_code error;
-        fs::rename(from, to, error);
         lastFolder_ = FolderOf(to);
-        return !error;
+        return RenamePath(from, to);
     }
 
     bool IsReadOnly(const std::string& path) const override {
