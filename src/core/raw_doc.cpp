@@ -222,12 +222,35 @@ void CRawDoc::InsertCopies(int index, const std::vector<const Record*>& records)
 }
 
 void CRawDoc::InsertOwned(int index, std::vector<std::unique_ptr<Record>> records) {
+    PutRows(index, TakenRows(std::move(records)));
+}
+
+CRawDoc::TakenRows::TakenRows(std::vector<std::unique_ptr<Record>> records) {
+    entries_.reserve(records.size());
+    for (auto& r : records) entries_.push_back(Entry{std::move(r)});
+}
+
+CRawDoc::TakenRows CRawDoc::TakeRows(int first, int count) {
+    TakenRows taken;
+    if (first < 0 || count <= 0 || first >= RecordCount()) return taken;
+    count = std::min(count, RecordCount() - first);
+    auto begin = records_.begin() + first;
+    taken.entries_.assign(std::make_move_iterator(begin), std::make_move_iterator(begin + count));
+    taken.bytes_ = fileBytes_;
+    records_.erase(begin, begin + count);
+    SetModifiedFlag();
+    return taken;
+}
+
+void CRawDoc::PutRows(int index, TakenRows rows) {
     index = std::clamp(index, 0, RecordCount());
-    std::vector<Entry> entries;
-    entries.reserve(records.size());
-    for (auto& r : records) entries.push_back(Entry{std::move(r)});
-    records_.insert(records_.begin() + index, std::make_move_iterator(entries.begin()),
-                    std::make_move_iterator(entries.end()));
+    if (rows.bytes_ && rows.bytes_ != fileBytes_) {
+        // The document read another file since: lines of the old one become records now.
+        for (Entry& entry : rows.entries_)
+            if (!entry.record && !entry.Destroyed()) entry.record = MakeFileRecord(LineIn(*rows.bytes_, entry));
+    }
+    records_.insert(records_.begin() + index, std::make_move_iterator(rows.entries_.begin()),
+                    std::make_move_iterator(rows.entries_.end()));
     SetModifiedFlag();
 }
 
@@ -278,7 +301,7 @@ void CRawDoc::CreateDefaultHeader() {
 
 void CRawDoc::DeleteContents() {
     records_.clear();
-    fileBytes_.Clear();
+    fileBytes_.reset();
     descTable.clear();
 }
 
@@ -441,7 +464,7 @@ void CRawDoc::Load(TextArchive& archive) {
             entry.record = MakeFileRecord(line);
         }
     }
-    fileBytes_ = archive.TakeBytes();
+    fileBytes_ = std::make_shared<const FileBytes>(archive.TakeBytes());
 }
 
 void CRawDoc::Store(TextArchive& archive) {

@@ -24,6 +24,8 @@ struct AppState;
 
 class CRawDoc : public Document {
 public:
+    class TakenRows;
+
     CRawDoc(Ui& ui, AppState& app, const Clock& clock);
     ~CRawDoc() override;
 
@@ -62,6 +64,11 @@ public:
     void RemoveRecords(int first, int count);
     // Removes count records from first on and hands them over; marks modified.
     [[nodiscard]] std::vector<std::unique_ptr<Record>> TakeRecords(int first, int count);
+    // Removes count rows from first on and hands them over as they are: lines not yet made into
+    // records stay lines, so deleting many rows makes no records; marks modified.
+    [[nodiscard]] TakenRows TakeRows(int first, int count);
+    // Puts rows taken before back at index, in their order; marks modified.
+    void PutRows(int index, TakenRows rows);
     // Inserts copies of the records at index, in their order; marks modified.
     void InsertCopies(int index, const std::vector<const Record*>& records);
     // Inserts the records themselves at index, in their order; marks modified.
@@ -142,14 +149,16 @@ protected:
     // The type of an entry whose line is an Instrument Point or a Foresight that no record was
     // made of yet (such lines are read, checked and written on the line itself); 0 otherwise.
     [[nodiscard]] int UnreadObservation(const Entry& entry) const;
-    [[nodiscard]] std::string_view LineOf(const Entry& entry) const {
-        return std::string_view(fileBytes_.data() + entry.offset, entry.length);
+    [[nodiscard]] std::string_view LineOf(const Entry& entry) const { return LineIn(*fileBytes_, entry); }
+    [[nodiscard]] static std::string_view LineIn(const FileBytes& bytes, const Entry& entry) {
+        return std::string_view(bytes.data() + entry.offset, entry.length);
     }
 
     // Entries are filled in on first use, also through const accessors.
     mutable std::vector<Entry> records_;
-    // The bytes of the file last read; data lines not yet made into records live here.
-    FileBytes fileBytes_;
+    // The bytes of the file last read; data lines not yet made into records live here. Rows
+    // taken out (held by undo) share them, so their lines outlive a reload of the document.
+    std::shared_ptr<const FileBytes> fileBytes_;
     // Set when the last load found no header line.
     bool badHeader_ = false;
 
@@ -168,5 +177,25 @@ private:
     // Lines read, listed, checked or written once are made into this record, not kept ones.
     mutable CRawRecord scratch_;
 };
+
+// Rows taken out of a document, kept in the form they had there: records in use as records,
+// lines never used as their place in the file's bytes, which the rows keep alive. Rows given
+// back to a document whose bytes are others are made into records first.
+class CRawDoc::TakenRows {
+public:
+    TakenRows() = default;
+    // Rows of records made elsewhere (inserted, pasted).
+    explicit TakenRows(std::vector<std::unique_ptr<Record>> records);
+
+    [[nodiscard]] int Count() const { return static_cast<int>(entries_.size()); }
+    [[nodiscard]] bool Empty() const { return entries_.empty(); }
+
+private:
+    friend class CRawDoc;
+    std::vector<Entry> entries_;
+    std::shared_ptr<const FileBytes> bytes_;
+};
+
+using TakenRows = CRawDoc::TakenRows;
 
 }  // namespace vk

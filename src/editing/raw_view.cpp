@@ -81,20 +81,20 @@ std::unique_ptr<Record> CRawView::ReplaceRecord(int row, std::unique_ptr<Record>
     return old;
 }
 
-void CRawView::InsertRecords(int row, RecordList records) {
-    if (records.empty()) return;
+void CRawView::InsertRecords(int row, TakenRows rows) {
+    if (rows.Empty()) return;
     row = std::clamp(row, 1, doc_.RecordCount());
-    const int count = static_cast<int>(records.size());
-    DocInsertRecords(row, std::move(records));
+    const int count = rows.Count();
+    DocInsertRecords(row, std::move(rows));
     grid_->InsertDataRows(row, count);
     grid_->SetCurrentCell(row, FirstEditColumn(GetRecordType(row)));
     grid_->RedrawAll();
 }
 
-RecordList CRawView::RemoveRecords(int row, int count) {
+TakenRows CRawView::RemoveRecords(int row, int count) {
     if (row < 1 || count <= 0 || row >= doc_.RecordCount()) return {};
     count = std::min(count, doc_.RecordCount() - row);
-    RecordList removed = DocRemoveRecords(row, count);
+    TakenRows removed = DocRemoveRecords(row, count);
     grid_->RemoveDataRows(row, count);
     if (DataRowCount() > 0) {
         const int at = std::min(row, DataRowCount());
@@ -105,9 +105,9 @@ RecordList CRawView::RemoveRecords(int row, int count) {
     return removed;
 }
 
-void CRawView::DocInsertRecords(int row, RecordList records) { doc_.InsertOwned(row, std::move(records)); }
+void CRawView::DocInsertRecords(int row, TakenRows rows) { doc_.PutRows(row, std::move(rows)); }
 
-RecordList CRawView::DocRemoveRecords(int row, int count) { return doc_.TakeRecords(row, count); }
+TakenRows CRawView::DocRemoveRecords(int row, int count) { return doc_.TakeRows(row, count); }
 
 void CRawView::NewRecordAtEnd(int type) {
     DocAppendRecord(type);

@@ -165,10 +165,10 @@ public:
     // Rows and records: insert records before a row, remove rows and hand their records back
     // (the undo steps keep them); the document's side of each; Add's work; asking the
     // document for a default record.
-    virtual void InsertRecords(int row, RecordList records);
-    virtual RecordList RemoveRecords(int row, int count);
-    virtual void DocInsertRecords(int row, RecordList records);
-    virtual RecordList DocRemoveRecords(int row, int count);
+    virtual void InsertRecords(int row, TakenRows rows);
+    virtual TakenRows RemoveRecords(int row, int count);
+    virtual void DocInsertRecords(int row, TakenRows rows);
+    virtual TakenRows DocRemoveRecords(int row, int count);
     virtual void NewRecordAtEnd(int type);
     virtual void DocAppendRecord(int type);
 

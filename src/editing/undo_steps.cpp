@@ -9,13 +9,13 @@ void AddRecordStep::Do() { view_.NewRecordAtEnd(type_); }
 
 void AddRecordStep::Undo() { (void)view_.RemoveRecords(view_.GetRawDoc().RecordCount() - 1, 1); }
 
-void InsertRowsStep::Do() { view_.InsertRecords(row_, std::move(records_)); }
+void InsertRowsStep::Do() { view_.InsertRecords(row_, std::move(rows_)); }
 
-void InsertRowsStep::Undo() { records_ = view_.RemoveRecords(row_, count_); }
+void InsertRowsStep::Undo() { rows_ = view_.RemoveRecords(row_, count_); }
 
-void DeleteRowsStep::Do() { records_ = view_.RemoveRecords(first_, count_); }
+void DeleteRowsStep::Do() { rows_ = view_.RemoveRecords(first_, count_); }
 
-void DeleteRowsStep::Undo() { view_.InsertRecords(first_, std::move(records_)); }
+void DeleteRowsStep::Undo() { view_.InsertRecords(first_, std::move(rows_)); }
 
 void CellChangeStep::Swap() {
     std::vector<CellItem> extra;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/raw_doc.h"
 #include "core/record.h"
 #include "editing/undo.h"
 
@@ -29,17 +30,17 @@ private:
 class InsertRowsStep : public UndoStep {
 public:
     InsertRowsStep(CRawView& view, int row, RecordList records)
-        : UndoStep(view), row_(row), count_(static_cast<int>(records.size())), records_(std::move(records)) {}
+        : UndoStep(view), row_(row), count_(static_cast<int>(records.size())), rows_(std::move(records)) {}
     void Do() override;
     void Undo() override;
 
 private:
     int row_;
     int count_;
-    RecordList records_;
+    TakenRows rows_;
 };
 
-// Removes rows; holds the removed records while it is in effect.
+// Removes rows; holds the removed rows while it is in effect.
 class DeleteRowsStep : public UndoStep {
 public:
     DeleteRowsStep(CRawView& view, int first, int count) : UndoStep(view), first_(first), count_(count) {}
@@ -49,7 +50,7 @@ public:
 private:
     int first_;
     int count_;
-    RecordList records_;
+    TakenRows rows_;
 };
 
 // A cell and a text: before the swap the text to store, after it the text the cell had.

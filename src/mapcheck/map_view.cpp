@@ -65,12 +65,12 @@ std::unique_ptr<Record> CMapView::ReplaceRecord(int row, std::unique_ptr<Record>
     return CRawView::ReplaceRecord(row, std::move(record));
 }
 
-void CMapView::InsertRecords(int row, RecordList records) {
+void CMapView::InsertRecords(int row, TakenRows rows) {
     Changed();
-    CRawView::InsertRecords(row, std::move(records));
+    CRawView::InsertRecords(row, std::move(rows));
 }
 
-RecordList CMapView::RemoveRecords(int row, int count) {
+TakenRows CMapView::RemoveRecords(int row, int count) {
     Changed();
     return CRawView::RemoveRecords(row, count);
 }

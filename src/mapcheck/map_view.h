@@ -54,8 +54,8 @@ public:
     // Opens the Map Check File Settings dialog on this document.
     void EditFileSettings() override;
     void RelayColumns() override;
-    void InsertRecords(int row, RecordList records) override;
-    RecordList RemoveRecords(int row, int count) override;
+    void InsertRecords(int row, TakenRows rows) override;
+    TakenRows RemoveRecords(int row, int count) override;
     void DocAppendRecord(int type) override;
     // Add and Insert make a course without a distance: a tangent curve until one is typed.
     void AddObservation(bool instrumentPoint, bool insert) override;

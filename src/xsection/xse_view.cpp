@@ -76,13 +76,13 @@ std::unique_ptr<Record> CXseView::ReplaceRecord(int row, std::unique_ptr<Record>
     return old;
 }
 
-void CXseView::InsertRecords(int row, RecordList records) {
-    CRawView::InsertRecords(row, std::move(records));
+void CXseView::InsertRecords(int row, TakenRows rows) {
+    CRawView::InsertRecords(row, std::move(rows));
     Changed();
 }
 
-RecordList CXseView::RemoveRecords(int row, int count) {
-    RecordList removed = CRawView::RemoveRecords(row, count);
+TakenRows CXseView::RemoveRecords(int row, int count) {
+    TakenRows removed = CRawView::RemoveRecords(row, count);
     Changed();
     return removed;
 }

@@ -63,8 +63,8 @@ public:
     void OnWholeSet(WholeSetStep& step) override;
     void EditFileSettings() override {}
     void RelayColumns() override;
-    void InsertRecords(int row, RecordList records) override;
-    RecordList RemoveRecords(int row, int count) override;
+    void InsertRecords(int row, TakenRows rows) override;
+    TakenRows RemoveRecords(int row, int count) override;
     void DocAppendRecord(int type) override;
     void AddObservation(bool station, bool insert) override;
     [[nodiscard]] bool AcceptsAdd(int type) const override;

@@ -49,6 +49,54 @@ TEST_F(RawViewTest, ANewChangeDropsTheUndoneSteps) {
     EXPECT_EQ(Rows(), 1);
 }
 
+// Deleted rows that were never read are held as their lines: undoing the delete gives them
+// back unread, and the file written afterwards is the rewrite of the original, also when the
+// document was saved while they were deleted.
+TEST_F(RawViewTest, UndoingADeleteOfUnreadRowsGivesBackTheirLines) {
+    const std::string dir = VK_SOURCE_DIR "/tests/data/raw/every_type/";
+    const std::string rewrite = test::TempDir::Read(dir + "rewrite.vkr");
+    for (bool saveBetween : {false, true}) {
+        SCOPED_TRACE(saveBetween ? "saved while deleted" : "not saved");
+        OpenFile(dir + "input.vkr");
+        const int rows = Rows();
+        const int inUse = doc_.RecordsInUse();
+        Select(2, 0, rows - 1, 10);
+        Command(cmd::kDelete);
+        ASSERT_EQ(Rows(), 2);
+        if (saveBetween) {
+            const std::string cut = SaveBytes("cut.vkr");
+            EXPECT_LT(cut.size(), rewrite.size());
+        }
+        Command(cmd::kUndo);
+        ASSERT_EQ(Rows(), rows);
+        // Only the row the cursor comes back to is read.
+        EXPECT_LE(doc_.RecordsInUse(), inUse + 1);
+        EXPECT_EQ(SaveBytes(), rewrite);
+        Command(cmd::kRedo);
+        Command(cmd::kUndo);
+        EXPECT_EQ(SaveBytes(), rewrite);
+    }
+}
+
+// Rows taken out before the document read a file again come back as records made from the
+// lines they had, not from the bytes read since.
+TEST_F(RawViewTest, RowsTakenBeforeAReloadKeepTheirLines) {
+    const std::string dir = VK_SOURCE_DIR "/tests/data/raw/every_type/";
+    const std::string input = test::TempDir::Read(dir + "input.vkr");
+    OpenFile(dir + "input.vkr");
+    const int rows = Rows();
+    TakenRows taken = doc_.TakeRows(1, rows);
+    ASSERT_EQ(taken.Count(), rows);
+    // The same header over other lines, at least as long as the file.
+    std::string other = input.substr(0, input.find('\n') + 1);
+    while (other.size() < 2 * input.size()) other += "6CT other lines\r\n";
+    ASSERT_TRUE(doc_.OnOpenDocument(dir_.Write("other.vkr", other)));
+    doc_.RemoveRecords(1, Rows());
+    doc_.PutRows(1, std::move(taken));
+    EXPECT_EQ(doc_.RecordsInUse(), rows + 1);
+    EXPECT_EQ(SaveBytes(), test::TempDir::Read(dir + "rewrite.vkr"));
+}
+
 // A long random session on a real file: undoing everything gives back the file as it was
 // opened, byte for byte, and redoing everything gives back the file as it was before undoing.
 TEST_F(RawViewTest, RandomSessionsUndoToTheOpenedFileAndRedoToTheirEnd) {
