@@ -52,12 +52,6 @@ ChangePointIdDialogWidget::ChangePointIdDialogWidget(ChangePointIdDialog& model,
     Load();
 }
 
-std::unique_ptr<QDialog> ChangePointIdDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* ids = dynamic_cast<ChangePointIdDialog*>(&model);
-    if (!ids) return nullptr;
-    return std::make_unique<ChangePointIdDialogWidget>(*ids, parent);
-}
-
 void ChangePointIdDialogWidget::Load() {
     ChangeDialogWindow::Load();
     fieldKind_->Set(!ids_.numberMode);

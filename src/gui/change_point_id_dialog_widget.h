@@ -22,8 +22,6 @@ class ChangePointIdDialogWidget : public ChangeDialogWindow {
 public:
     ChangePointIdDialogWidget(ChangePointIdDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named ChangePointIdDialog::kName.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
 protected:
     void Load() override;

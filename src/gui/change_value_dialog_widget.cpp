@@ -55,12 +55,6 @@ ChangeValueDialogWidget::ChangeValueDialogWidget(ChangeDistanceDialog& model, QW
     Load();
 }
 
-std::unique_ptr<QDialog> ChangeValueDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* values = dynamic_cast<ChangeDistanceDialog*>(&model);
-    if (!values) return nullptr;
-    return std::make_unique<ChangeValueDialogWidget>(*values, parent);
-}
-
 void ChangeValueDialogWidget::Load() {
     ChangeDialogWindow::Load();
     input_->setText(ToQt(values_.input));

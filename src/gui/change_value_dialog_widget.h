@@ -21,8 +21,6 @@ class ChangeValueDialogWidget : public ChangeDialogWindow {
 public:
     ChangeValueDialogWidget(ChangeDistanceDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for the Change Distance, Height and Angle models.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QPushButton* OperatorButton() const { return operator_; }
 

@@ -65,12 +65,6 @@ ColorPickerDialogWidget::ColorPickerDialogWidget(ColorPickerDialog& model, QWidg
     ShowPicked();
 }
 
-std::unique_ptr<QDialog> ColorPickerDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* picker = dynamic_cast<ColorPickerDialog*>(&model);
-    if (!picker) return nullptr;
-    return std::make_unique<ColorPickerDialogWidget>(*picker, parent);
-}
-
 void ColorPickerDialogWidget::ShowPicked() {
     const int picked = PaletteIndexOf(model_.Picked());
     for (int i = 0; i < kPaletteSize; ++i) buttons_[static_cast<size_t>(i)]->setChecked(i == picked);

@@ -22,8 +22,6 @@ class ColorPickerDialogWidget : public QDialog {
 public:
     explicit ColorPickerDialogWidget(ColorPickerDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for ColorPickerDialog::kName; null for other models.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QPushButton* Button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
     [[nodiscard]] QPushButton* OkButton() const { return ok_; }

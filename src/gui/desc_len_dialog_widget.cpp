@@ -32,12 +32,6 @@ DescLenDialogWidget::DescLenDialogWidget(DescLenDialog& model, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-std::unique_ptr<QDialog> DescLenDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* descLen = dynamic_cast<DescLenDialog*>(&model);
-    if (!descLen) return nullptr;
-    return std::make_unique<DescLenDialogWidget>(*descLen, parent);
-}
-
 void DescLenDialogWidget::accept() {
     model_.length = FromQt(length_->text());
     if (!model_.OnOk()) {

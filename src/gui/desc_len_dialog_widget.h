@@ -20,8 +20,6 @@ class DescLenDialogWidget : public QDialog {
 public:
     DescLenDialogWidget(DescLenDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named DescLenDialog::kName.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QLineEdit* LengthEdit() const { return length_; }
     [[nodiscard]] QLabel* LongestLabel() const { return longest_; }

@@ -80,12 +80,6 @@ FindDialogWidget::FindDialogWidget(FindDialog& model, QWidget* parent, const QSt
     connect(columns_, &RadioPair::Changed, this, &FindDialogWidget::UpdateEnabled);
 }
 
-std::unique_ptr<QDialog> FindDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* find = dynamic_cast<FindDialog*>(&model);
-    if (!find || std::string_view(model.DialogName()) != FindDialog::kName) return nullptr;
-    return std::make_unique<FindDialogWidget>(*find, parent);
-}
-
 void FindDialogWidget::Load() {
     FillHistoryBox(find_, model_.FindHistory(), model_.findText);
     fieldKind_->Set(!model_.numberMode);

@@ -29,8 +29,6 @@ class FindDialogWidget : public QDialog {
 public:
     FindDialogWidget(FindDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named FindDialog::kName.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QComboBox* FindBox() const { return find_; }
     [[nodiscard]] QPushButton* FindNextButton() const { return findNext_; }

@@ -30,12 +30,6 @@ GoToDialogWidget::GoToDialogWidget(GoToDialog& model, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-std::unique_ptr<QDialog> GoToDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* goTo = dynamic_cast<GoToDialog*>(&model);
-    if (!goTo) return nullptr;
-    return std::make_unique<GoToDialogWidget>(*goTo, parent);
-}
-
 void GoToDialogWidget::accept() {
     model_.number = FromQt(number_->text());
     if (!model_.OnOk()) {

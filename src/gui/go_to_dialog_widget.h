@@ -19,8 +19,6 @@ class GoToDialogWidget : public QDialog {
 public:
     GoToDialogWidget(GoToDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named GoToDialog::kName.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QLineEdit* NumberEdit() const { return number_; }
 

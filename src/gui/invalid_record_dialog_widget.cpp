@@ -44,12 +44,6 @@ InvalidRecordDialogWidget::InvalidRecordDialogWidget(InvalidRecordDialog& model,
     connect(ignoreAll_, &QPushButton::clicked, this, [this] { Finish(model_.OnIgnoreAll()); });
 }
 
-std::unique_ptr<QDialog> InvalidRecordDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* invalidRecord = dynamic_cast<InvalidRecordDialog*>(&model);
-    if (!invalidRecord) return nullptr;
-    return std::make_unique<InvalidRecordDialogWidget>(*invalidRecord, parent);
-}
-
 void InvalidRecordDialogWidget::reject() {
     Finish(model_.OnGoToRecord());
 }

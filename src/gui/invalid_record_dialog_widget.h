@@ -26,9 +26,6 @@ public:
 
     explicit InvalidRecordDialogWidget(InvalidRecordDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named InvalidRecordDialog::kName; null for any other
-    // kind of model.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QLabel* MessageLabel() const { return message_; }
     [[nodiscard]] QPushButton* GoToRecordButton() const { return goToRecord_; }

@@ -29,12 +29,6 @@ MapFileSettingsDialogWidget::MapFileSettingsDialogWidget(MapFileSettingsDialog& 
            {QStringLiteral("Edit Options"), EditOptionsGroup()}});
 }
 
-std::unique_ptr<QDialog> MapFileSettingsDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* settings = dynamic_cast<MapFileSettingsDialog*>(&model);
-    if (!settings) return nullptr;
-    return std::make_unique<MapFileSettingsDialogWidget>(*settings, parent);
-}
-
 QGridLayout* MapFileSettingsDialogWidget::FileInfoGroup() {
     auto* grid = new QGridLayout;
     auto field = [this](MapText f, const char* name) {

@@ -20,8 +20,6 @@ class MapFileSettingsDialogWidget : public SettingsDialogWidget {
 public:
     explicit MapFileSettingsDialogWidget(MapFileSettingsDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for MapFileSettingsDialog::kName; null for other models.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
 protected:
     void ShowValues() override;

@@ -28,11 +28,6 @@ NewTypeDialogWidget::NewTypeDialogWidget(NewTypeDialog& model, QWidget* parent) 
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 
-std::unique_ptr<QDialog> NewTypeDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* dialog = dynamic_cast<NewTypeDialog*>(&model);
-    return dialog ? std::make_unique<NewTypeDialogWidget>(*dialog, parent) : nullptr;
-}
-
 void NewTypeDialogWidget::accept() {
     model_.selected = list_->currentRow() < 0 ? 0 : list_->currentRow();
     QDialog::accept();

@@ -19,8 +19,6 @@ class NewTypeDialogWidget : public QDialog {
 public:
     explicit NewTypeDialogWidget(NewTypeDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named NewTypeDialog::kName.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QListWidget* List() const { return list_; }
 

@@ -24,10 +24,4 @@ OtherEditOptionsDialogWidget::OtherEditOptionsDialogWidget(OtherEditOptionsDialo
     Build({{QString(), grid}});
 }
 
-std::unique_ptr<QDialog> OtherEditOptionsDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* options = dynamic_cast<OtherEditOptionsDialog*>(&model);
-    if (!options) return nullptr;
-    return std::make_unique<OtherEditOptionsDialogWidget>(*options, parent);
-}
-
 }  // namespace vk

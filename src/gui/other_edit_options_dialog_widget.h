@@ -17,8 +17,6 @@ class OtherEditOptionsDialogWidget : public SettingsDialogWidget {
 public:
     explicit OtherEditOptionsDialogWidget(OtherEditOptionsDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for OtherEditOptionsDialog::kName; null for other models.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
 protected:
     void ShowValues() override {}

@@ -185,16 +185,16 @@ QString FileDialogFilter(const FileDialogOptions& opts) {
 }
 
 QtUi::QtUi() {
-    RegisterDialog(InvalidRecordDialog::kName, &InvalidRecordDialogWidget::Make);
-    RegisterDialog(RawFileSettingsDialog::kName, &RawFileSettingsDialogWidget::Make);
-    RegisterDialog(MapFileSettingsDialog::kName, &MapFileSettingsDialogWidget::Make);
-    RegisterDialog(OtherEditOptionsDialog::kName, &OtherEditOptionsDialogWidget::Make);
-    RegisterDialog(RecordColorDialog::kName, &RecordColorDialogWidget::Make);
-    RegisterDialog(ColorPickerDialog::kName, &ColorPickerDialogWidget::Make);
+    RegisterWindow<InvalidRecordDialog, InvalidRecordDialogWidget>();
+    RegisterWindow<RawFileSettingsDialog, RawFileSettingsDialogWidget>();
+    RegisterWindow<MapFileSettingsDialog, MapFileSettingsDialogWidget>();
+    RegisterWindow<OtherEditOptionsDialog, OtherEditOptionsDialogWidget>();
+    RegisterWindow<RecordColorDialog, RecordColorDialogWidget>();
+    RegisterWindow<ColorPickerDialog, ColorPickerDialogWidget>();
     RegisterToolDialogs(*this);
-    RegisterDialog(NewTypeDialog::kName, &NewTypeDialogWidget::Make);
-    RegisterDialog(SelectPointsDialog::kName, &SelectPointsDialogWidget::Make);
-    RegisterDialog(StandardErrorDialog::kName, &StandardErrorDialogWidget::Make);
+    RegisterWindow<NewTypeDialog, NewTypeDialogWidget>();
+    RegisterWindow<SelectPointsDialog, SelectPointsDialogWidget>();
+    RegisterWindow<StandardErrorDialog, StandardErrorDialogWidget>();
 }
 
 void QtUi::RegisterDialog(std::string name, DialogFactory factory) {

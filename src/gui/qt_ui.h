@@ -25,6 +25,14 @@ namespace vk {
 // factory expects.
 using DialogFactory = std::function<std::unique_ptr<QDialog>(DialogModel&, QWidget* parent)>;
 
+// The factory of a dialog window built over its model as Window(Model&, QWidget* parent); no
+// window for a model of another class.
+template <class Model, class Window>
+std::unique_ptr<QDialog> MakeDialogWindow(DialogModel& model, QWidget* parent) {
+    auto* typed = dynamic_cast<Model*>(&model);
+    return typed ? std::make_unique<Window>(*typed, parent) : nullptr;
+}
+
 // How a message box shows a Message's buttons and icon, and what a pressed button means.
 [[nodiscard]] QMessageBox::StandardButtons QtButtons(MsgButtons buttons);
 [[nodiscard]] QMessageBox::Icon QtIcon(MsgIcon icon);
@@ -50,6 +58,11 @@ public:
 
     // Shows `factory`'s widget for models named `name`; replaces an earlier registration.
     void RegisterDialog(std::string name, DialogFactory factory);
+    // Registers Window for the dialogs named Model::kName.
+    template <class Model, class Window>
+    void RegisterWindow() {
+        RegisterDialog(Model::kName, &MakeDialogWindow<Model, Window>);
+    }
     [[nodiscard]] bool HasDialog(std::string_view name) const;
 
     MsgResult ShowMessage(const Message& message) override;

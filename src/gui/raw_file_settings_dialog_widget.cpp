@@ -54,12 +54,6 @@ RawFileSettingsDialogWidget::RawFileSettingsDialogWidget(RawFileSettingsDialog& 
           {other});
 }
 
-std::unique_ptr<QDialog> RawFileSettingsDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* settings = dynamic_cast<RawFileSettingsDialog*>(&model);
-    if (!settings) return nullptr;
-    return std::make_unique<RawFileSettingsDialogWidget>(*settings, parent);
-}
-
 QGridLayout* RawFileSettingsDialogWidget::FileInfoGroup() {
     auto* grid = new QGridLayout;
     auto field = [this](RawText f) {

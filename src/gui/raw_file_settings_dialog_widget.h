@@ -20,8 +20,6 @@ class RawFileSettingsDialogWidget : public SettingsDialogWidget {
 public:
     explicit RawFileSettingsDialogWidget(RawFileSettingsDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for RawFileSettingsDialog::kName; null for other models.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
 protected:
     void ShowValues() override;

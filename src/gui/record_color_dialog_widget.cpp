@@ -116,12 +116,6 @@ RecordColorDialogWidget::RecordColorDialogWidget(RecordColorDialog& model, QWidg
     ShowKind();
 }
 
-std::unique_ptr<QDialog> RecordColorDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* colours = dynamic_cast<RecordColorDialog*>(&model);
-    if (!colours) return nullptr;
-    return std::make_unique<RecordColorDialogWidget>(*colours, parent);
-}
-
 void RecordColorDialogWidget::ShowKind() {
     kinds_->setCurrentIndex(model_.Kind());
     ColourList* list = List(model_.Kind());

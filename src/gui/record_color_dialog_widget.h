@@ -49,8 +49,6 @@ class RecordColorDialogWidget : public QDialog {
 public:
     explicit RecordColorDialogWidget(RecordColorDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for RecordColorDialog::kName; null for other models.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QComboBox* Kinds() const { return kinds_; }
     [[nodiscard]] ColourList* List(int fileKind) const { return lists_.at(static_cast<size_t>(fileKind)); }

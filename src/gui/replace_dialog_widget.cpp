@@ -39,12 +39,6 @@ ReplaceDialogWidget::ReplaceDialogWidget(ReplaceDialog& model, QWidget* parent)
     Load();
 }
 
-std::unique_ptr<QDialog> ReplaceDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* replace = dynamic_cast<ReplaceDialog*>(&model);
-    if (!replace) return nullptr;
-    return std::make_unique<ReplaceDialogWidget>(*replace, parent);
-}
-
 void ReplaceDialogWidget::Load() {
     FindDialogWidget::Load();
     FillHistoryBox(replace_, replaceModel_.ReplaceHistory(), replaceModel_.replaceText);

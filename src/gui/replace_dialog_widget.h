@@ -17,8 +17,6 @@ class ReplaceDialogWidget : public FindDialogWidget {
 public:
     ReplaceDialogWidget(ReplaceDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named ReplaceDialog::kName.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QComboBox* ReplaceBox() const { return replace_; }
 

@@ -83,12 +83,6 @@ SelectPointsDialogWidget::SelectPointsDialogWidget(SelectPointsDialog& model, QW
     Refresh(true);
 }
 
-std::unique_ptr<QDialog> SelectPointsDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* select = dynamic_cast<SelectPointsDialog*>(&model);
-    if (!select) return nullptr;
-    return std::make_unique<SelectPointsDialogWidget>(*select, parent);
-}
-
 void SelectPointsDialogWidget::Build() {
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);

@@ -54,8 +54,6 @@ class SelectPointsDialogWidget : public QDialog {
 public:
     SelectPointsDialogWidget(SelectPointsDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named SelectPointsDialog::kName.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     // The controls, for tests.
     [[nodiscard]] QLineEdit* Edit(SpControl field) const;

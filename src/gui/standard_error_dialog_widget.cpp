@@ -45,12 +45,6 @@ StandardErrorDialogWidget::StandardErrorDialogWidget(StandardErrorDialog& model,
     edits_[model_.ScreenOrder()[0]]->setFocus();
 }
 
-std::unique_ptr<QDialog> StandardErrorDialogWidget::Make(DialogModel& model, QWidget* parent) {
-    auto* errors = dynamic_cast<StandardErrorDialog*>(&model);
-    if (!errors) return nullptr;
-    return std::make_unique<StandardErrorDialogWidget>(*errors, parent);
-}
-
 void StandardErrorDialogWidget::accept() {
     if (model_.OnOk()) {
         QDialog::accept();

@@ -20,8 +20,6 @@ class StandardErrorDialogWidget : public QDialog {
 public:
     StandardErrorDialogWidget(StandardErrorDialog& model, QWidget* parent = nullptr);
 
-    // The factory QtUi runs for models named StandardErrorDialog::kName.
-    [[nodiscard]] static std::unique_ptr<QDialog> Make(DialogModel& model, QWidget* parent);
 
     [[nodiscard]] QLineEdit* Edit(StandardErrorDialog::Field field) const { return edits_[field]; }
     [[nodiscard]] QPushButton* OkButton() const { return ok_; }

@@ -16,15 +16,15 @@
 namespace vk {
 
 void RegisterToolDialogs(QtUi& ui) {
-    ui.RegisterDialog(GoToDialog::kName, &GoToDialogWidget::Make);
-    ui.RegisterDialog(FindDialog::kName, &FindDialogWidget::Make);
-    ui.RegisterDialog(ReplaceDialog::kName, &ReplaceDialogWidget::Make);
-    ui.RegisterDialog(ChangePointIdDialog::kName, &ChangePointIdDialogWidget::Make);
+    ui.RegisterWindow<GoToDialog, GoToDialogWidget>();
+    ui.RegisterWindow<FindDialog, FindDialogWidget>();
+    ui.RegisterWindow<ReplaceDialog, ReplaceDialogWidget>();
+    ui.RegisterWindow<ChangePointIdDialog, ChangePointIdDialogWidget>();
     // Height and angle share the distance dialog's window.
-    ui.RegisterDialog(ChangeDistanceDialog::kName, &ChangeValueDialogWidget::Make);
-    ui.RegisterDialog(ChangeHeightDialog::kName, &ChangeValueDialogWidget::Make);
-    ui.RegisterDialog(ChangeAngleDialog::kName, &ChangeValueDialogWidget::Make);
-    ui.RegisterDialog(DescLenDialog::kName, &DescLenDialogWidget::Make);
+    ui.RegisterWindow<ChangeDistanceDialog, ChangeValueDialogWidget>();
+    ui.RegisterWindow<ChangeHeightDialog, ChangeValueDialogWidget>();
+    ui.RegisterWindow<ChangeAngleDialog, ChangeValueDialogWidget>();
+    ui.RegisterWindow<DescLenDialog, DescLenDialogWidget>();
 }
 
 }  // namespace vk
