@@ -11,4 +11,14 @@ XseFileContext& SharedXseContext(AppState& app) {
     return *app.xseContext;
 }
 
+XseFileContext& StartSharedXseContext(AppState& app, const std::string& folder, const std::string& base,
+                                      int32_t templateFlag) {
+    XseFileContext& shared = SharedXseContext(app);
+    shared = XseFileContext{};
+    shared.name = base;
+    shared.folder = folder;
+    shared.templateFlag = templateFlag;
+    return shared;
+}
+
 }  // namespace vk

@@ -31,5 +31,9 @@ struct XseFileContext {
 
 // The application's context, made on first need.
 [[nodiscard]] XseFileContext& SharedXseContext(AppState& app);
+// The application's context started afresh for the pair named base in folder, of templates
+// when templateFlag is 1.
+XseFileContext& StartSharedXseContext(AppState& app, const std::string& folder, const std::string& base,
+                                      int32_t templateFlag);
 
 }  // namespace vk

@@ -118,11 +118,7 @@ bool CXseDoc::OnOpenDocument(const std::string& path) {
             TellCannot(Access::Open, path, "it does not exist");
             return false;
         }
-        XseFileContext& shared = SharedXseContext(App());
-        shared = XseFileContext{};
-        shared.name = base;
-        shared.folder = folder;
-        shared.templateFlag = templateFlag;
+        XseFileContext& shared = StartSharedXseContext(App(), folder, base, templateFlag);
         int error = kStoreOk;
         IndexedStore* store = Store(error);
         if (store) {

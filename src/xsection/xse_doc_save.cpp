@@ -103,11 +103,7 @@ bool CXseDoc::WritePair(const std::string& path) {
         TellCannot(Access::Save, path, std::string("the file is read-only") + kUnchanged);
         return false;
     }
-    XseFileContext& shared = SharedXseContext(App());
-    shared = XseFileContext{};
-    shared.name = base;
-    shared.folder = folder;
-    shared.templateFlag = templateFlag;
+    XseFileContext& shared = StartSharedXseContext(App(), folder, base, templateFlag);
     int error = kStoreOk;
     IndexedStore* store = Store(error);
     if (!store) {
