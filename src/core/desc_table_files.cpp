@@ -52,13 +52,7 @@ TableFiles& RealTableFiles() {
 
 bool MemoryTableFiles::Exists(const std::string& path) const { return files_.files.count(path) != 0; }
 
-std::string MemoryTableFiles::Resolve(const std::string& path) const {
-    if (Exists(path)) return path;
-    const std::string folder = FolderOf(path);
-    for (const auto& [name, bytes] : files_.files)
-        if (FolderOf(name) == folder && SameNameIgnoringCase(FileNameOf(name), FileNameOf(path))) return name;
-    return path;
-}
+std::string MemoryTableFiles::Resolve(const std::string& path) const { return files_.FindIgnoringCase(path); }
 
 bool MemoryTableFiles::Remove(const std::string& path) {
     if (failingRemoves.count(++removes)) return !Exists(path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/paths.h"
 #include "store/store_file.h"
 
 namespace vk {
@@ -65,6 +66,15 @@ std::unique_ptr<StoreFile> MemoryStoreFiles::Create(const std::string& name) {
     auto [it, added] = files.emplace(name, std::string());
     if (!added) return nullptr;
     return std::make_unique<MemoryFile>(it->second, true);
+}
+
+std::string MemoryStoreFiles::FindIgnoringCase(const std::string& path) const {
+    if (files.count(path) != 0) return path;
+    const std::string folder = FolderOf(path);
+    for (const auto& entry : files)
+        if (FolderOf(entry.first) == folder && SameNameIgnoringCase(FileNameOf(entry.first), FileNameOf(path)))
+            return entry.first;
+    return path;
 }
 
 }  // namespace vk

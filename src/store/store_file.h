@@ -49,6 +49,10 @@ public:
     std::unique_ptr<StoreFile> OpenForReading(const std::string& name) override;
     std::unique_ptr<StoreFile> Create(const std::string& name) override;
 
+    // The name of the file that path names, or whose name differs from path's only in case
+    // in the same folder; path itself when there is none.
+    [[nodiscard]] std::string FindIgnoringCase(const std::string& path) const;
+
     // The files' contents; a test may read, change or add them directly.
     std::map<std::string, std::string> files;
 };

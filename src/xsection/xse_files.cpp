@@ -59,13 +59,7 @@ XseFiles& RealXseFiles() {
 
 bool MemoryXseFiles::Exists(const std::string& path) const { return files_.files.count(path) != 0; }
 
-std::string MemoryXseFiles::Resolve(const std::string& path) const {
-    if (Exists(path)) return path;
-    const std::string folder = FolderOf(path);
-    for (const auto& [name, bytes] : files_.files)
-        if (FolderOf(name) == folder && SameNameIgnoringCase(FileNameOf(name), FileNameOf(path))) return name;
-    return path;
-}
+std::string MemoryXseFiles::Resolve(const std::string& path) const { return files_.FindIgnoringCase(path); }
 
 bool MemoryXseFiles::Remove(const std::string& path) {
     files_.files.erase(path);
