@@ -2,33 +2,21 @@
 // record with its column and caption, leaves the files alone and reports through its status.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace vk {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 // Runs vktool in the folder of the check files, so that it prints the names as given.
-ToolRun RunCheck(const std::vector<std::string>& files) {
+test::ProgramRun RunCheck(const std::vector<std::string>& files) {
     test::TempDir dir;
-    std::string command = "cd '" + test::DataFile("check") + "' && '" VKTOOL_PATH "' check";
-    for (const std::string& f : files) command += " '" + f + "'";
-    command += " >'" + dir.File("stdout") + "' 2>'" + dir.File("stderr") + "'";
-    const int raw = std::system(command.c_str());
-    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return {status, test::TempDir::Read(dir.File("stdout")),
-            test::TempDir::Read(dir.File("stderr"))};
+    std::vector<std::string> args{"check"};
+    args.insert(args.end(), files.begin(), files.end());
+    return test::RunProgram(VKTOOL_PATH, args, dir, test::DataFile("check"));
 }
 
 std::string CheckFile(const std::string& name) {
@@ -36,7 +24,7 @@ std::string CheckFile(const std::string& name) {
 }
 
 TEST(VktoolCheck, AValidFilePrintsNothingAndSucceeds) {
-    ToolRun run = RunCheck({"valid.vkr"});
+    test::ProgramRun run = RunCheck({"valid.vkr"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
@@ -44,7 +32,7 @@ TEST(VktoolCheck, AValidFilePrintsNothingAndSucceeds) {
 
 TEST(VktoolCheck, ListsEachIncompleteRecordWithItsColumnCaption) {
     const std::string before = CheckFile("invalid.vkr");
-    ToolRun run = RunCheck({"invalid.vkr"});
+    test::ProgramRun run = RunCheck({"invalid.vkr"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, CheckFile("invalid.out"));
     EXPECT_EQ(run.err, "");
@@ -52,11 +40,11 @@ TEST(VktoolCheck, ListsEachIncompleteRecordWithItsColumnCaption) {
 }
 
 TEST(VktoolCheck, EveryFileIsCheckedAndTheWorstStatusWins) {
-    ToolRun both = RunCheck({"valid.vkr", "invalid.vkr"});
+    test::ProgramRun both = RunCheck({"valid.vkr", "invalid.vkr"});
     EXPECT_EQ(both.status, 1);
     EXPECT_EQ(both.out, CheckFile("invalid.out"));
 
-    ToolRun withBad = RunCheck({"bad_header.vkr", "invalid.vkr", "missing.vkr"});
+    test::ProgramRun withBad = RunCheck({"bad_header.vkr", "invalid.vkr", "missing.vkr"});
     EXPECT_EQ(withBad.status, 2);
     EXPECT_EQ(withBad.out, CheckFile("invalid.out"));
     EXPECT_NE(withBad.err.find("ERROR: Bad Header Record. The first line of \"bad_header.vkr\" is not a raw data "
@@ -69,14 +57,14 @@ TEST(VktoolCheck, EveryFileIsCheckedAndTheWorstStatusWins) {
 }
 
 TEST(VktoolCheck, MapCheckFilesAreCheckedByTheirOwnRulesBesideRawOnes) {
-    ToolRun run = RunCheck({"invalid.vkm", "valid.vkr"});
+    test::ProgramRun run = RunCheck({"invalid.vkm", "valid.vkr"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, CheckFile("invalid_vkm.out"));
     EXPECT_EQ(run.err, "");
 }
 
 TEST(VktoolCheck, WithoutFilesItIsAUsageError) {
-    ToolRun run = RunCheck({});
+    test::ProgramRun run = RunCheck({});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
 }

@@ -26,6 +26,7 @@
 #include "gui/qt_ui.h"
 #include "gui/select_points_dialog_widget.h"
 #include "gui/standard_error_dialog_widget.h"
+#include "editor_window_fixture.h"
 #include "modal_script.h"
 #include "platform/clock.h"
 #include "platform/env.h"
@@ -39,8 +40,6 @@ namespace {
 
 using C = SpControl;
 
-const std::string kSample = VK_SOURCE_DIR "/examples/closed_traverse.vkr";
-
 constexpr const char* kControl =
     "1,5000,2000,100.25,IRON PIN;IP\n"
     "2,5010.5,2003.125,0,CORNER\n"
@@ -51,9 +50,9 @@ void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-// A dialog that has just opened becomes the active window, as it would on a desktop, so that
-// the focus moves inside it.
-void Activate(QWidget* modal) {
+// A dialog that has just opened (or the window it returns to) becomes the active window, as it
+// would on a desktop, so that the focus moves inside it.
+void ActivateModal(QWidget* modal) {
     QApplication::setActiveWindow(modal);
     QCoreApplication::processEvents();
 }
@@ -64,30 +63,10 @@ void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-class CoordsDialogsTest : public testing::Test {
+class CoordsDialogsTest : public test::EditorWindowTest {
 protected:
-    CoordsDialogsTest()
-        : clock_("01/02/26"), app_(AppServices{ui_, settings_, block_, env_, clock_}) {}
-
-    void Start() {
-        ASSERT_TRUE(app_.Start());
-        window_ = std::make_unique<MainWindow>(app_, ui_, settings_);
-        ui_.SetMainWindow(window_.get());
-        const std::string raw = dir_.Write("job.vkr", test::TempDir::Read(kSample));
-        app_.OpenCommandLine({raw});
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    QtUi ui_;
-    MemorySettingsStore settings_;
-    MemorySharedBlock block_;
-    FakeEnv env_;
-    FixedClock clock_;
-    test::TempDir dir_;
-    VKEditorApp app_;
-    std::unique_ptr<MainWindow> window_;
+    // The editor with a copy of the sample traverse open.
+    void Start() { EditorWindowTest::Start({Copy("job.vkr")}); }
 };
 
 TEST_F(CoordsDialogsTest, PicksABlockEntersStandardErrorsInsertsTheGroupAndOneUndoRemovesIt) {
@@ -104,7 +83,7 @@ TEST_F(CoordsDialogsTest, PicksABlockEntersStandardErrorsInsertsTheGroupAndOneUn
     test::ModalScript select([&](QWidget* modal) {
         auto* dialog = qobject_cast<SelectPointsDialogWidget*>(modal);
         ASSERT_NE(dialog, nullptr);
-        Activate(dialog);
+        ActivateModal(dialog);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Vekor Select Points"));
         TypeInto(dialog->Edit(C::FileName), QString::fromStdString(control));
         QTest::keyClick(dialog->Edit(C::FileName), Qt::Key_Return);
@@ -112,7 +91,7 @@ TEST_F(CoordsDialogsTest, PicksABlockEntersStandardErrorsInsertsTheGroupAndOneUn
         EXPECT_TRUE(dialog->windowTitle().startsWith(QStringLiteral("Vekor Select Points from: ")));
 
         // Alt+B chooses Block and puts the cursor in its first field.
-        Activate(dialog);
+        ActivateModal(dialog);
         QTest::keySequence(dialog, QKeySequence(Qt::ALT | Qt::Key_B));
         // A mnemonic presses its radio button a moment later, as a click that shows.
         EXPECT_TRUE(
@@ -139,7 +118,7 @@ TEST_F(CoordsDialogsTest, PicksABlockEntersStandardErrorsInsertsTheGroupAndOneUn
         errors = std::make_unique<test::ModalScript>([&](QWidget* next) {
             auto* se = qobject_cast<StandardErrorDialogWidget*>(next);
             ASSERT_NE(se, nullptr);
-            Activate(se);
+            ActivateModal(se);
             sawErrors = true;
             QLineEdit* north = se->Edit(StandardErrorDialog::kNorthing);
             TypeInto(north, QStringLiteral("0.02"));
@@ -169,7 +148,7 @@ TEST_F(CoordsDialogsTest, PicksABlockEntersStandardErrorsInsertsTheGroupAndOneUn
     EXPECT_EQ(settings_.GetInt(kPointsListSection, "Col5", 0), 240);
     EXPECT_EQ(view.coordFilePath, control);
 
-    Activate(window_.get());
+    ActivateModal(window_.get());
     QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc.RecordCount(), rows);
 }
@@ -180,7 +159,7 @@ TEST_F(CoordsDialogsTest, BadStandardErrorsKeepTheDialogOpenWithTheFieldSelected
     test::ModalScript script([&](QWidget* modal) {
         auto* se = qobject_cast<StandardErrorDialogWidget*>(modal);
         ASSERT_NE(se, nullptr);
-        Activate(se);
+        ActivateModal(se);
         TypeInto(se->Edit(StandardErrorDialog::kNorthing), QStringLiteral("1.2.3"));
         Click(se->OkButton());
         EXPECT_TRUE(se->isVisible());
@@ -210,7 +189,7 @@ TEST_F(CoordsDialogsTest, ALongLoadShowsProgressAndCancelLeavesTheDialogAsItWas)
     test::ModalScript script([&](QWidget* modal) {
         auto* dialog = qobject_cast<SelectPointsDialogWidget*>(modal);
         ASSERT_NE(dialog, nullptr);
-        Activate(dialog);
+        ActivateModal(dialog);
         ASSERT_EQ(dialog->Model().LoadedCount(), 4u);
         Click(dialog->Control(C::AddButton));
         cancelProgress = std::make_unique<test::ModalScript>([&](QWidget* progress) {

@@ -1,28 +1,18 @@
 // vktool store-dump and store-check, run as a program on the pairs of tests/data/store.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace vk::test {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::string& command, const std::string& data, const std::string& index,
-                const TempDir& dir) {
-    const std::string line = "'" VKTOOL_PATH "' " + command + " '" + data + "' '" + index + "' >'" +
-                             dir.File("out") + "' 2>'" + dir.File("err") + "'";
-    const int raw = std::system(line.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempDir::Read(dir.File("out")),
-            TempDir::Read(dir.File("err"))};
+ProgramRun RunTool(const std::string& command, const std::string& data, const std::string& index,
+                   const TempDir& dir) {
+    return RunProgram(VKTOOL_PATH, {command, data, index}, dir);
 }
 
 std::string Case(const std::string& name, const std::string& file) {
@@ -33,7 +23,7 @@ TEST(VktoolStore, DumpListsEveryKeyWithItsRecordAndLeavesThePairAlone) {
     TempDir dir;
     for (const char* name : {"shuffled", "duplicates", "key_type_1", "empty_index", "deep"}) {
         const std::string before = TempDir::Read(Case(name, "index.idx"));
-        const ToolRun run =
+        const ProgramRun run =
             RunTool("store-dump", Case(name, "data.dat"), Case(name, "index.idx"), dir);
         EXPECT_EQ(run.status, 0) << name << run.err;
         EXPECT_EQ(run.out, TempDir::Read(Case(name, "listing.txt"))) << name;
@@ -43,7 +33,7 @@ TEST(VktoolStore, DumpListsEveryKeyWithItsRecordAndLeavesThePairAlone) {
 
 TEST(VktoolStore, CheckPrintsTheFiguresOfASoundPairAndEveryProblemOfADamagedOne) {
     TempDir dir;
-    ToolRun run = RunTool("store-check", Case("deleted_keys", "data.dat"),
+    ProgramRun run = RunTool("store-check", Case("deleted_keys", "data.dat"),
                           Case("deleted_keys", "index.idx"), dir);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
@@ -63,13 +53,13 @@ TEST(VktoolStore, PairsThatCannotBeOpenedAreRefused) {
     TempDir dir;
     const std::string broken = dir.Write("broken.idx", std::string(80, 'x'));  // no store header
     for (const char* command : {"store-dump", "store-check"}) {
-        ToolRun run = RunTool(command, Case("shuffled", "data.dat"), dir.File("missing.idx"), dir);
+        ProgramRun run = RunTool(command, Case("shuffled", "data.dat"), dir.File("missing.idx"), dir);
         EXPECT_EQ(run.status, 2) << command;
         EXPECT_NE(run.err.find("missing.idx"), std::string::npos) << run.err;
         run = RunTool(command, Case("shuffled", "data.dat"), broken, dir);
         EXPECT_EQ(run.status, std::string(command) == "store-dump" ? 2 : 1) << command;
     }
-    const ToolRun run = RunTool("store-dump", Case("shuffled", "data.dat"),
+    const ProgramRun run = RunTool("store-dump", Case("shuffled", "data.dat"),
                                 dir.Write("b.idx", std::string(60, 'x')), dir);
     EXPECT_NE(run.err.find("not a store file"), std::string::npos) << run.err;
 }

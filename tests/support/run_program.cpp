@@ -18,8 +18,9 @@ std::string Quoted(const std::string& word) {
 }  // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                      const TempDir& dir) {
-    std::string command = Quoted(program);
+                      const TempDir& dir, const std::string& folder) {
+    std::string command = folder.empty() ? std::string() : "cd " + Quoted(folder) + " && ";
+    command += Quoted(program);
     for (const std::string& a : args) command += " " + Quoted(a);
     command += " >" + Quoted(dir.File("stdout")) + " 2>" + Quoted(dir.File("stderr"));
     const int raw = std::system(command.c_str());

@@ -15,8 +15,10 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs program with args (each passed as one word); its output goes through files in dir.
+// Runs program with args (each passed as one word); its output goes through files in dir. With
+// a folder, the program runs in it, so that names given relative to it are printed as given.
 [[nodiscard]] ProgramRun RunProgram(const std::string& program,
-                                    const std::vector<std::string>& args, const TempDir& dir);
+                                    const std::vector<std::string>& args, const TempDir& dir,
+                                    const std::string& folder = std::string());
 
 }  // namespace vk::test
