@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/paths.h"
 #include "store/store_file.h"
@@ -75,6 +76,15 @@ std::string MemoryStoreFiles::FindIgnoringCase(const std::string& path) const {
         if (FolderOf(entry.first) == folder && SameNameIgnoringCase(FileNameOf(entry.first), FileNameOf(path)))
             return entry.first;
     return path;
+}
+
+bool MemoryStoreFiles::Rename(const std::string& from, const std::string& to) {
+    auto it = files.find(from);
+    if (it == files.end()) return false;
+    std::string bytes = std::move(it->second);
+    files.erase(it);
+    files[to] = std::move(bytes);
+    return true;
 }
 
 }  // namespace vk

@@ -52,6 +52,9 @@ public:
     // The name of the file that path names, or whose name differs from path's only in case
     // in the same folder; path itself when there is none.
     [[nodiscard]] std::string FindIgnoringCase(const std::string& path) const;
+    // Moves a file's contents to another name, replacing what was there; false when from is
+    // no file.
+    [[nodiscard]] bool Rename(const std::string& from, const std::string& to);
 
     // The files' contents; a test may read, change or add them directly.
     std::map<std::string, std::string> files;

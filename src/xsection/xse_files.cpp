@@ -68,12 +68,7 @@ bool MemoryXseFiles::Remove(const std::string& path) {
 
 bool MemoryXseFiles::Rename(const std::string& from, const std::string& to) {
     if (failingRenames.count(++renames)) return false;
-    auto it = files_.files.find(from);
-    if (it == files_.files.end()) return false;
-    std::string bytes = std::move(it->second);
-    files_.files.erase(it);
-    files_.files[to] = std::move(bytes);
-    return true;
+    return files_.Rename(from, to);
 }
 
 }  // namespace vk
