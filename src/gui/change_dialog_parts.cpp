@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,6 +29,18 @@ ChangeDialogWindow::ChangeDialogWindow(ChangeDialog& model, QWidget* parent) : Q
     }
     order_ = new SearchOrderBox(this);
     fields_ = new QVBoxLayout;
+    valueGroup_ = new QGroupBox(QStringLiteral("Values: ( Input --> Output ) "), this);
+    input_ = FieldEdit("input", valueGroup_);
+    output_ = FieldEdit("output", valueGroup_);
+    auto* valueRow = new QHBoxLayout(valueGroup_);
+    valueRow->addWidget(input_);
+    valueRow->addWidget(new QLabel(QStringLiteral("-->"), valueGroup_));
+    valueRow->addWidget(output_);
+    formulaGroup_ = new QGroupBox(QStringLiteral("Formula"), this);
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(valueGroup_);
+    groups->addWidget(formulaGroup_);
+    fields_->addLayout(groups);
 
     // Compact, so that the grid behind stays in sight while Show Next moves through it.
     top_ = new QHBoxLayout;
@@ -75,7 +89,10 @@ void ChangeDialogWindow::Save() {
     model_.searchDown = order_->Down();
 }
 
-void ChangeDialogWindow::UpdateEnabled() {}
+void ChangeDialogWindow::UpdateEnabled() {
+    valueGroup_->setEnabled(!Formula());
+    formulaGroup_->setEnabled(Formula());
+}
 
 void ChangeDialogWindow::Act(const std::function<void()>& action) {
     Save();

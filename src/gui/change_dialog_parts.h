@@ -9,7 +9,9 @@
 #include <vector>
 
 class QCheckBox;
+class QGroupBox;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -28,12 +30,15 @@ public:
     [[nodiscard]] QPushButton* ChangeAllButton() const { return changeAll_; }
 
 protected:
-    // Builds the common part, with a column box for each of the model's captions.
+    // Builds the common part, with a column box for each of the model's captions, and the
+    // "Values" group with its input and output fields beside an empty "Formula" group that the
+    // window fills.
     ChangeDialogWindow(ChangeDialog& model, QWidget* parent);
 
     // Fields into the window and back; derived windows add theirs.
     virtual void Load();
     virtual void Save();
+    // Enables the values or the formula, as "Define" says; windows add their own rules.
     virtual void UpdateEnabled();
     [[nodiscard]] bool Formula() const;
 
@@ -41,6 +46,10 @@ protected:
     QHBoxLayout* top_;     // "Define" and "Selection"/"Whole file"
     QVBoxLayout* fields_;  // the window's own groups go here, between define and columns
     RadioPair* define_;
+    QGroupBox* valueGroup_;
+    QGroupBox* formulaGroup_;
+    QLineEdit* input_;
+    QLineEdit* output_;
 
 private:
     // A button: fields to the model, the action, fields back, the focus to a refused field.

@@ -15,15 +15,6 @@ namespace vk {
 ChangePointIdDialogWidget::ChangePointIdDialogWidget(ChangePointIdDialog& model, QWidget* parent)
     : ChangeDialogWindow(model, parent), ids_(model) {
     fieldKind_ = new RadioPair(QStringLiteral("Field is a"), QStringLiteral("String"), QStringLiteral("Number"), this);
-    valueGroup_ = new QGroupBox(QStringLiteral("Values: ( Input --> Output ) "), this);
-    input_ = FieldEdit("input", valueGroup_);
-    output_ = FieldEdit("output", valueGroup_);
-    auto* valueRow = new QHBoxLayout(valueGroup_);
-    valueRow->addWidget(input_);
-    valueRow->addWidget(new QLabel(QStringLiteral("-->"), valueGroup_));
-    valueRow->addWidget(output_);
-
-    formulaGroup_ = new QGroupBox(QStringLiteral("Formula"), this);
     numberFormula_ = new QWidget(formulaGroup_);
     delta_ = FieldEdit("operand", numberFormula_);
     auto* numberRow = new QHBoxLayout(numberFormula_);
@@ -44,10 +35,6 @@ ChangePointIdDialogWidget::ChangePointIdDialogWidget(ChangePointIdDialog& model,
     formulaLayout->addWidget(textFormula_);
 
     top_->insertWidget(0, fieldKind_);
-    auto* row = new QHBoxLayout;
-    row->addWidget(valueGroup_);
-    row->addWidget(formulaGroup_);
-    fields_->addLayout(row);
     connect(fieldKind_, &RadioPair::Changed, this, &ChangePointIdDialogWidget::UpdateEnabled);
     Load();
 }
@@ -75,9 +62,7 @@ void ChangePointIdDialogWidget::Save() {
 
 void ChangePointIdDialogWidget::UpdateEnabled() {
     if (!textFormula_) return;  // still being built
-    const bool formula = Formula();
-    valueGroup_->setEnabled(!formula);
-    formulaGroup_->setEnabled(formula);
+    ChangeDialogWindow::UpdateEnabled();
     const bool number = !fieldKind_->On();
     numberFormula_->setVisible(number);
     textFormula_->setVisible(!number);

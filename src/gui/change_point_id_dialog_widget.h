@@ -31,10 +31,6 @@ protected:
 private:
     ChangePointIdDialog& ids_;
     RadioPair* fieldKind_ = nullptr;
-    QGroupBox* valueGroup_ = nullptr;
-    QGroupBox* formulaGroup_ = nullptr;
-    QLineEdit* input_ = nullptr;
-    QLineEdit* output_ = nullptr;
     QWidget* numberFormula_ = nullptr;
     QWidget* textFormula_ = nullptr;
     QLineEdit* delta_ = nullptr;

@@ -15,15 +15,6 @@ namespace vk {
 
 ChangeValueDialogWidget::ChangeValueDialogWidget(ChangeDistanceDialog& model, QWidget* parent)
     : ChangeDialogWindow(model, parent), values_(model) {
-    valueGroup_ = new QGroupBox(QStringLiteral("Values: ( Input --> Output ) "), this);
-    input_ = FieldEdit("input", valueGroup_);
-    output_ = FieldEdit("output", valueGroup_);
-    auto* valueRow = new QHBoxLayout(valueGroup_);
-    valueRow->addWidget(input_);
-    valueRow->addWidget(new QLabel(QStringLiteral("-->"), valueGroup_));
-    valueRow->addWidget(output_);
-
-    formulaGroup_ = new QGroupBox(QStringLiteral("Formula"), this);
     action_ = new RadioPair(QString(), QStringLiteral("Add / Substract"), ToQt(values_.SecondActionCaption()),
                             formulaGroup_);
     operator_ = new QPushButton(formulaGroup_);
@@ -38,10 +29,6 @@ ChangeValueDialogWidget::ChangeValueDialogWidget(ChangeDistanceDialog& model, QW
     auto* formulaLayout = new QVBoxLayout(formulaGroup_);
     formulaLayout->addWidget(action_);
     formulaLayout->addLayout(formulaRow);
-    auto* row = new QHBoxLayout;
-    row->addWidget(valueGroup_);
-    row->addWidget(formulaGroup_);
-    fields_->addLayout(row);
 
     connect(action_, &RadioPair::Changed, this, [this] {
         values_.SetAction(action_->On() ? ChangeDistanceDialog::Action::AddSubtract : ChangeDistanceDialog::Action::Second);
@@ -75,9 +62,7 @@ void ChangeValueDialogWidget::Save() {
 
 void ChangeValueDialogWidget::UpdateEnabled() {
     if (!action_) return;  // still being built
-    const bool formula = Formula();
-    valueGroup_->setEnabled(!formula);
-    formulaGroup_->setEnabled(formula);
+    ChangeDialogWindow::UpdateEnabled();
     const bool operand = action_->On() || values_.SecondActionHasOperand();
     operator_->setEnabled(operand);
     operand_->setEnabled(operand);

@@ -31,10 +31,6 @@ protected:
 
 private:
     ChangeDistanceDialog& values_;
-    QGroupBox* valueGroup_ = nullptr;
-    QGroupBox* formulaGroup_ = nullptr;
-    QLineEdit* input_ = nullptr;
-    QLineEdit* output_ = nullptr;
     RadioPair* action_ = nullptr;
     QPushButton* operator_ = nullptr;
     QLineEdit* operand_ = nullptr;
